@@ -1,0 +1,36 @@
+#include "controls/fonts.h"
+
+#include <QStringList>
+
+namespace hw::fonts {
+
+QFont lucidaConsole(qreal pointSize, bool bold)
+{
+    QFont font(QStringLiteral("Lucida Console"));
+    font.setFamilies({QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"),
+                      QStringLiteral("Liberation Mono"), QStringLiteral("monospace")});
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont microsoftSansSerif(qreal pointSize)
+{
+    QFont font(QStringLiteral("Microsoft Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+QFont arial(qreal pointSize, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace hw::fonts

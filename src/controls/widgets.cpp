@@ -1,0 +1,272 @@
+#include "controls/widgets.h"
+
+#include "controls/system_colours.h"
+#include "controls/twips.h"
+
+#include <QCompleter>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <limits>
+
+namespace hw {
+
+namespace {
+
+// Re-applies a control's back colour whenever a system colour changes, so a
+// control set to a system colour keeps following it.
+template <class Apply>
+void followSystemColours(QObject* control, Apply apply)
+{
+    QObject::connect(&SystemColours::instance(), &SystemColours::changed, control, apply);
+}
+
+// A label never paints more than what can fit in its width, however long its
+// caption: every character is at least a pixel wide. The cut never splits a
+// surrogate pair, and all labels of one width cut a shared beginning alike.
+QString paintablePrefix(const QString& text, int width)
+{
+    const qsizetype limit = std::max<qsizetype>(256, qsizetype(width) * 4);
+    if (text.size() <= limit)
+        return text;
+    qsizetype cut = limit;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut);
+}
+
+} // namespace
+
+// ---- Label ----
+
+Label::Label(QWidget* parent)
+    : QWidget(parent)
+    , m_foreColour(colours::DefaultLabelText)
+{
+    setFocusPolicy(Qt::NoFocus);
+    followSystemColours(this, [this] { update(); });
+}
+
+void Label::setCaption(const QString& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    update();
+}
+
+void Label::setForeColour(Colour colour)
+{
+    m_foreColour = colour;
+    update();
+}
+
+void Label::setOpaque(bool opaque, Colour backColour)
+{
+    m_opaque = opaque;
+    m_backColour = backColour;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_opaque)
+        painter.fillRect(rect(), resolve(m_backColour));
+    painter.setFont(font());
+    painter.setPen(resolve(m_foreColour));
+    painter.setClipRect(rect());
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     paintablePrefix(m_caption, width()));
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+    QWidget::mousePressEvent(event);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    QWidget::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}
+
+// ---- ImageBox ----
+
+ImageBox::ImageBox(QWidget* parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ImageBox::setPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void ImageBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+// ---- Line ----
+
+Line::Line(QWidget* parent)
+    : QWidget(parent)
+    , m_colour(colours::DefaultLine)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    followSystemColours(this, [this] { update(); });
+}
+
+void Line::setEnds(int x1, int y1, int x2, int y2)
+{
+    m_from = QPoint(x1, y1);
+    m_to = QPoint(x2, y2);
+    const QPoint a(px(std::min(x1, x2)), px(std::min(y1, y2)));
+    const QPoint b(px(std::max(x1, x2)), px(std::max(y1, y2)));
+    setGeometry(QRect(a, b)); // both end points included: one pixel wide or high
+}
+
+void Line::setColour(Colour colour)
+{
+    m_colour = colour;
+    update();
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), resolve(m_colour));
+}
+
+// ---- TextBox ----
+
+TextBox::TextBox(QWidget* parent)
+    : QLineEdit(parent)
+    , m_backColour(colours::WindowBackground)
+{
+    setMaxLength(std::numeric_limits<int>::max());
+    followSystemColours(this, [this] { applyBackColour(); });
+    applyBackColour();
+}
+
+void TextBox::setBackColour(Colour colour)
+{
+    m_backColour = colour;
+    applyBackColour();
+}
+
+void TextBox::applyBackColour()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, resolve(m_backColour));
+    setPalette(pal);
+}
+
+// ---- ComboBox ----
+
+ComboBox::ComboBox(QWidget* parent)
+    : QComboBox(parent)
+    , m_backColour(colours::WindowBackground)
+{
+    setEditable(true);
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(26);
+    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    followSystemColours(this, [this] { applyBackColour(); });
+    applyBackColour();
+}
+
+void ComboBox::addItem(const QString& text)
+{
+    // QComboBox makes the first entry current and copies it into the edit
+    // field; an appended entry must not change what the box shows.
+    const QString shown = currentText();
+    QComboBox::addItem(text);
+    if (currentIndex() != -1)
+        setCurrentIndex(-1);
+    if (currentText() != shown)
+        setEditText(shown);
+}
+
+void ComboBox::setBackColour(Colour colour)
+{
+    m_backColour = colour;
+    applyBackColour();
+}
+
+void ComboBox::applyBackColour()
+{
+    QPalette pal = palette();
+    const QColor colour = resolve(m_backColour);
+    pal.setColor(QPalette::Base, colour);
+    pal.setColor(QPalette::Button, colour);
+    setPalette(pal);
+}
+
+// ---- Button ----
+
+Button::Button(QWidget* parent)
+    : QPushButton(parent)
+    , m_backColour(colours::ButtonFace)
+{
+    setAutoDefault(false);
+    followSystemColours(this, [this] { applyBackColour(); });
+    applyBackColour();
+}
+
+void Button::setBackColour(Colour colour)
+{
+    m_backColour = colour;
+    applyBackColour();
+}
+
+void Button::applyBackColour()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Button, resolve(m_backColour));
+    setPalette(pal);
+    update();
+}
+
+void Button::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QColor face = resolve(m_backColour);
+    const QRect r = rect();
+    painter.fillRect(r, face);
+
+    const bool sunken = isDown();
+    const QColor light = face.lighter(160);
+    const QColor dark = face.darker(250);
+    painter.setPen(sunken ? dark : light);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(sunken ? light : dark);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+
+    const QRect textRect = r.adjusted(2, 1, -2, -1).translated(sunken ? 1 : 0, sunken ? 1 : 0);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.setFont(font());
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text());
+
+    if (hasFocus()) {
+        QPen pen(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+}
+
+} // namespace hw

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "colors/colour.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+namespace hw {
+
+// A label with a transparent background: it paints only its caption, as plain
+// text from its left edge, on one line, clipped to its fixed size. An
+// ampersand is just an ampersand. Its fore colour reads back exactly as it was
+// set, a system colour as that system colour.
+class Label : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+
+    Colour foreColour() const { return m_foreColour; }
+    void setForeColour(Colour colour);
+
+    // An opaque label fills its box with its back colour before the caption.
+    bool isOpaque() const { return m_opaque; }
+    void setOpaque(bool opaque, Colour backColour);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString m_caption;
+    Colour m_foreColour;
+    Colour m_backColour;
+    bool m_opaque = false;
+    bool m_pressed = false;
+};
+
+// An image box: shows its picture unscaled at its top-left corner.
+class ImageBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageBox(QWidget* parent = nullptr);
+
+    QPixmap picture() const { return m_picture; }
+    void setPicture(const QPixmap& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_picture;
+};
+
+// A straight horizontal or vertical line, one pixel wide.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    explicit Line(QWidget* parent = nullptr);
+
+    // End points in twips, relative to the parent's client area.
+    void setEnds(int x1, int y1, int x2, int y2);
+    QPoint from() const { return m_from; } // in twips
+    QPoint to() const { return m_to; }     // in twips
+
+    Colour colour() const { return m_colour; }
+    void setColour(Colour colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPoint m_from;
+    QPoint m_to;
+    Colour m_colour;
+};
+
+// A single-line text box with no length limit and a back colour that may be
+// a system colour.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    Colour backColour() const { return m_backColour; }
+    void setBackColour(Colour colour);
+
+private:
+    void applyBackColour();
+    Colour m_backColour;
+};
+
+// An editable drop-down box. Only the typed or picked text counts, exactly as
+// it stands: no completion and no entry added by pressing Enter.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+
+    // Appends an entry and leaves the edit text alone.
+    void addItem(const QString& text);
+
+    Colour backColour() const { return m_backColour; }
+    void setBackColour(Colour colour);
+
+private:
+    void applyBackColour();
+    Colour m_backColour;
+};
+
+// A command button whose face is painted flat in its back colour, with a
+// raised (or, while pressed, sunken) edge, whatever the style.
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Button(QWidget* parent = nullptr);
+
+    Colour backColour() const { return m_backColour; }
+    void setBackColour(Colour colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void applyBackColour();
+    Colour m_backColour;
+};
+
+} // namespace hw

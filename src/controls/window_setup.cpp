@@ -1,0 +1,44 @@
+#include "controls/window_setup.h"
+
+#include "controls/pictures.h"
+#include "controls/system_colours.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QWidget>
+
+namespace hw {
+
+void setupFixedWindow(QWidget* window, QSize clientSize, WindowKind kind)
+{
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                            | Qt::MSWindowsFixedSizeDialogHint;
+    flags |= kind == WindowKind::Tool ? Qt::Tool : Qt::Window;
+    window->setWindowFlags(flags);
+    window->setFixedSize(clientSize);
+    window->setWindowIcon(QIcon(pictures::load(pictures::Icon)));
+    // Every window counts when Qt decides whether the last window was closed,
+    // the tool window too; a hidden window never counts.
+    window->setAttribute(Qt::WA_QuitOnClose, true);
+}
+
+void setBackColour(QWidget* window, Colour colour)
+{
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, resolve(colour));
+    window->setPalette(pal);
+    window->setAutoFillBackground(true);
+}
+
+void centreOnScreen(QWidget* window)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = window->frameGeometry().size();
+    window->move(area.center() - QPoint(frame.width() / 2, frame.height() / 2) + QPoint(1, 1));
+}
+
+} // namespace hw

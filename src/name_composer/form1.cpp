@@ -1,0 +1,252 @@
+#include "name_composer/form1.h"
+
+#include "colors/colour_table.h"
+#include "controls/fonts.h"
+#include "controls/pictures.h"
+#include "controls/system_colours.h"
+#include "controls/twips.h"
+#include "controls/window_setup.h"
+#include "windows.h"
+
+namespace hw {
+
+namespace {
+
+struct LegendEntry {
+    const char* toolTip;
+    int r, g, b;
+};
+
+// The legend's tool tips and swatch colours, entry 1..26.
+constexpr LegendEntry Legend[26] = {
+    {"^1   red", 247, 28, 26},       {"^2  olivegreen", 170, 191, 126}, {"^3  yellow", 250, 251, 35},
+    {"^4  MidnightBlue", 81, 81, 231}, {"^5  cyan", 27, 237, 228},      {"^6  pink", 220, 13, 215},
+    {"^7  white", 255, 255, 255},    {"^b  orange", 197, 141, 67},     {"^c  redorange", 151, 67, 144},
+    {"^d  dodgerblue", 101, 134, 165}, {"^e  deeppink", 175, 13, 114},  {"^f  skyblue", 56, 80, 67},
+    {"^g  limegreen", 104, 187, 35}, {"^i  steelblue", 36, 65, 125},    {"^j  lightgreen", 57, 127, 13},
+    {"^k  moccasin", 180, 159, 116}, {"^l  lightblue", 144, 175, 178},  {"^m  magenta", 78, 43, 67},
+    {"^n  forestgreen", 68, 88, 37}, {"^o  lightpink", 58, 44, 31},     {"^q  whitepink", 154, 135, 129},
+    {"^u  purple", 36, 31, 35},      {"^w  black", 0, 0, 0},            {"^y  lightblue", 38, 51, 34},
+    {"^z  darkorange", 101, 71, 21}, {"^-  darkgray", 45, 48, 67},
+};
+
+template <class W>
+W* make(QWidget* parent, const QString& name, QRect geometry)
+{
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    w->setGeometry(geometry);
+    return w;
+}
+
+Label* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& caption, const QFont& font)
+{
+    auto* label = make<Label>(parent, name, geometry);
+    label->setCaption(caption);
+    label->setFont(font);
+    return label;
+}
+
+ImageBox* makeImage(QWidget* parent, const QString& name, QPoint place, const QString& picture)
+{
+    auto* image = new ImageBox(parent);
+    image->setObjectName(name);
+    image->setPicture(pictures::load(picture));
+    image->setGeometry(QRect(place, image->picture().size()));
+    return image;
+}
+
+Line* makeLine(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2)
+{
+    auto* line = new Line(parent);
+    line->setObjectName(name);
+    line->setEnds(x1, y1, x2, y2);
+    return line;
+}
+
+QTimer* makeTimer(QObject* parent, const QString& name, int interval)
+{
+    auto* timer = new QTimer(parent);
+    timer->setObjectName(name);
+    timer->setInterval(interval);
+    timer->setTimerType(Qt::PreciseTimer);
+    return timer;
+}
+
+constexpr int rowTop(int row) { return 1920 + 360 * (row - 1); } // row 1..10, twips
+
+} // namespace
+
+Form1::Form1(Windows& windows)
+    : QWidget(nullptr)
+    , m_windows(windows)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Caption);
+    setupFixedWindow(this, QSize(px(9120), px(6390)), WindowKind::Main);
+    setBackColour(this, colours::White);
+    // Closed is gone: its timers stop with it and nothing shows it again.
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    buildControls();
+    Form_Load();
+
+    // The title animation runs from the moment the window is loaded.
+    Timer3->start();
+}
+
+void Form1::buildControls()
+{
+    const QFont lc825 = fonts::lucidaConsole(8.25);
+
+    // Labels, pictures and lines first, from the bottom of the stack up; the
+    // text boxes, lists and buttons come after them and so lie above them all.
+    Image2 = makeImage(this, QStringLiteral("Image2"), QPoint(0, 0), pictures::Background);
+    Image1 = makeImage(this, QStringLiteral("Image1"), QPoint(px(4800), px(120)), pictures::Logo1);
+
+    for (int k = 1; k <= PartRowCount; ++k) {
+        colorLabel[k - 1] = makeLabel(this, QStringLiteral("Label%1").arg(10 + k),
+                                      twipsRect(2640, rowTop(k), 615, 255), QStringLiteral("color"), lc825);
+        partLabel[k - 1] = makeLabel(this, QStringLiteral("Label%1").arg(k), twipsRect(6480, rowTop(k), 615, 255),
+                                     QStringLiteral("part%1").arg(k), lc825);
+    }
+
+    const QFont numberFont = fonts::microsoftSansSerif(8.25);
+    for (int n = 1; n <= 26; ++n) {
+        const int left = 480 + 360 * ((n - 1) % 4);
+        const int top = 2160 + 360 * ((n - 1) / 4);
+        const LegendEntry& entry = Legend[n - 1];
+        ImageBox* swatch = makeImage(this, QStringLiteral("Image%1").arg(2 + n), QPoint(px(left), px(top)),
+                                     pictures::swatch(n));
+        Label* number = makeLabel(this, QStringLiteral("Label%1").arg(20 + n), twipsRect(left, top, 255, 255),
+                                  QString::number(n), numberFont);
+        number->setToolTip(QString::fromLatin1(entry.toolTip));
+        if (n == 23)
+            number->setForeColour(colours::White); // a dark number would vanish on the black swatch
+        legendSwatch[n - 1] = swatch;
+        legendNumber[n - 1] = number;
+    }
+
+    Line2 = makeLine(this, QStringLiteral("Line2"), 2040, 1920, 2040, 4800);
+    Line5 = makeLine(this, QStringLiteral("Line5"), 8880, 5760, 120, 5760);
+    Label47 = makeLabel(this, QStringLiteral("Label47"), twipsRect(360, 5880, 2415, 255),
+                        QStringLiteral("by the Hueweaver crew"), lc825);
+    Label47->setToolTip(QStringLiteral("Hueweaver Editor 1.0"));
+    Label48 = makeLabel(this, QStringLiteral("Label48"), twipsRect(3120, 5880, 2415, 255),
+                        QStringLiteral("hueweaver.example.org"), lc825);
+
+    shape2 = makeImage(this, QStringLiteral("shape2"), QPoint(px(240), px(1920)), pictures::MenuPanel);
+    shape2->hide();
+
+    Line3 = makeLine(this, QStringLiteral("Line3"), 360, 1920, 1920, 1920);
+    Line1 = makeLine(this, QStringLiteral("Line1"), 240, 1920, 240, 4800);
+    Line4 = makeLine(this, QStringLiteral("Line4"), 360, 4800, 1920, 4800);
+
+    const QFont menuFont = font();
+    shape3 = makeLabel(this, QStringLiteral("shape3"), twipsRect(360, 2400, 1455, 255),
+                       QStringLiteral("--> serversettings"), menuFont);
+    shape1 = makeLabel(this, QStringLiteral("shape1"), twipsRect(360, 2040, 1455, 255), QStringLiteral("--> HELP ME"),
+                       menuFont);
+    Image29 = makeImage(this, QStringLiteral("Image29"), QPoint(px(360), px(120)), pictures::Title);
+    shape4 = makeLabel(this, QStringLiteral("shape4"), twipsRect(360, 2760, 1455, 255), QStringLiteral("--> links"),
+                       menuFont);
+    shape1->hide();
+    shape3->hide();
+    shape4->hide();
+
+    Image30 = makeImage(this, QStringLiteral("Image30"), QPoint(px(4800), px(120)), pictures::Logo2);
+    Image30->hide();
+
+    help3 = makeLabel(this, QStringLiteral("help3"), twipsRect(1920, 1320, 5895, 375),
+                      QStringLiteral("Autocolor... DONT MOVE YOUR MOUSE..."), fonts::arial(14.25, true));
+    help3->setForeColour(Colour(0x000000C0u));
+    help3->hide();
+
+    // Windowed controls, above every label, picture and line.
+    for (int k = 1; k <= PartRowCount; ++k) {
+        ComboBox* combo = make<ComboBox>(this, QStringLiteral("Combo%1").arg(k), twipsRect(3360, rowTop(k), 2775, 285));
+        combo->setFont(lc825);
+        combo->setEditText(NoColourPrompt);
+        combo->setBackColour(k == 1 ? colours::White : colours::WindowBackground);
+        Combo[k - 1] = combo;
+    }
+    for (int k = 1; k <= PartRowCount; ++k) {
+        TextBox* text = make<TextBox>(this, QStringLiteral("Text%1").arg(k), twipsRect(7200, rowTop(k), 1575, 285));
+        text->setFont(lc825);
+        text->setBackColour(colours::WindowBackground);
+        Text[k - 1] = text;
+    }
+    Text[0]->setToolTip(QStringLiteral("example: XYZ (for clan name)"));
+    Text[1]->setToolTip(QStringLiteral("example: YourNameHere (for your name)"));
+    Text[2]->setToolTip(QStringLiteral("leave blank if you don't need the rest of the fields"));
+
+    Command1 = make<Button>(this, QStringLiteral("Command1"), twipsRect(7680, 5880, 1215, 285));
+    Command1->setText(QStringLiteral("create name"));
+    Command2 = make<Button>(this, QStringLiteral("Command2"), twipsRect(5880, 5880, 1215, 285));
+    Command2->setText(QStringLiteral("bye"));
+    Command3 = make<Button>(this, QStringLiteral("Command3"), twipsRect(480, 4920, 1335, 285));
+    Command3->setText(QStringLiteral("menü"));
+    for (Button* button : {Command1, Command2, Command3})
+        button->setBackColour(colours::Selection);
+
+    help2 = make<TextBox>(this, QStringLiteral("help2"), twipsRect(2760, 1320, 975, 285));
+    help2->setText(QStringLiteral("0"));
+    help2->hide();
+    Time = make<TextBox>(this, QStringLiteral("Time"), twipsRect(1080, 1320, 735, 285));
+    Time->setText(QStringLiteral("0"));
+    Time->hide();
+
+    // Keyboard order: the colour lists, the part boxes, then the buttons.
+    QList<QWidget*> order;
+    for (ComboBox* combo : Combo)
+        order << combo;
+    for (TextBox* text : Text)
+        order << text;
+    order << Command1 << Command2 << Command3;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    Combo[0]->setFocus();
+
+    Timer1 = makeTimer(this, QStringLiteral("Timer1"), 1);
+    Timer2 = makeTimer(this, QStringLiteral("Timer2"), 1);
+    Timer3 = makeTimer(this, QStringLiteral("Timer3"), 3000);
+    help1 = makeTimer(this, QStringLiteral("help1"), 500);
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(shape1, &Label::clicked, this, &Form1::shape1_Click);
+    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    connect(help1, &QTimer::timeout, this, &Form1::help1_Timer);
+    connect(Timer3, &QTimer::timeout, this, &Form1::Timer3_Timer);
+}
+
+void Form1::Form_Load()
+{
+    for (ComboBox* combo : Combo)
+        fillColourList(*combo);
+}
+
+PartRows Form1::partRows() const
+{
+    PartRows rows;
+    for (int k = 0; k < PartRowCount; ++k)
+        rows[std::size_t(k)] = {Combo[std::size_t(k)]->currentText(), Text[std::size_t(k)]->text()};
+    return rows;
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        centreOnScreen(this);
+    }
+}
+
+void Form1::Command2_Click()
+{
+    m_windows.endProcess();
+}
+
+} // namespace hw

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "colors/composition.h"
+#include "controls/widgets.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+namespace hw {
+
+class Windows;
+
+// The main window: ten part rows, "create name", "bye" and "menü", the colour
+// legend, the side menu with the autocolor demo, and the title animation.
+// Its state lives in its controls, reached by their names.
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(Windows& windows);
+
+    static inline const QString Caption = QStringLiteral("Zyr 2 - Hueweaver Editor");
+
+    // Part rows 1..10 (index 0 is row 1).
+    std::array<ComboBox*, PartRowCount> Combo{};   // Combo1..Combo10
+    std::array<TextBox*, PartRowCount> Text{};     // Text1..Text10
+    std::array<Label*, PartRowCount> partLabel{};  // Label1..Label10, "part1".."part10"
+    std::array<Label*, PartRowCount> colorLabel{}; // Label11..Label20, "color"
+
+    Button* Command1 = nullptr; // "create name"
+    Button* Command2 = nullptr; // "bye"
+    Button* Command3 = nullptr; // "menü"
+
+    QTimer* Timer1 = nullptr; // one-shot: fills the result window's preview
+    QTimer* Timer2 = nullptr; // never runs
+    QTimer* Timer3 = nullptr; // title animation
+    QTimer* help1 = nullptr;  // autocolor demo
+
+    TextBox* help2 = nullptr; // tick counter of the demo (hidden)
+    TextBox* Time = nullptr;  // tick counter of the title animation (hidden)
+    Label* help3 = nullptr;   // banner of the demo
+
+    ImageBox* shape2 = nullptr; // side-menu panel
+    Label* shape1 = nullptr;    // "--> HELP ME"
+    Label* shape3 = nullptr;    // "--> serversettings"
+    Label* shape4 = nullptr;    // "--> links"
+
+    ImageBox* Image1 = nullptr;  // first logo
+    ImageBox* Image2 = nullptr;  // background picture
+    ImageBox* Image29 = nullptr; // title picture
+    ImageBox* Image30 = nullptr; // second logo
+
+    // Colour legend, entry 1..26 (index 0 is entry 1).
+    std::array<ImageBox*, 26> legendSwatch{}; // Image3..Image28
+    std::array<Label*, 26> legendNumber{};    // Label21..Label46
+
+    Line* Line1 = nullptr;
+    Line* Line2 = nullptr;
+    Line* Line3 = nullptr;
+    Line* Line4 = nullptr;
+    Line* Line5 = nullptr;
+
+    Label* Label47 = nullptr; // foot: author line
+    Label* Label48 = nullptr; // foot: web address
+
+    // The rows as the composers read them.
+    PartRows partRows() const;
+
+public slots:
+    void Command1_Click(); // "create name"
+    void Command2_Click(); // "bye"
+    void Command3_Click(); // "menü"
+    void shape1_Click();   // "--> HELP ME"
+    void Timer1_Timer();   // fills the result window's preview
+    void help1_Timer();    // one tick of the autocolor demo
+    void Timer3_Timer();   // one tick of the title animation
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void Form_Load();
+
+    Windows& m_windows;
+    bool m_shownOnce = false;
+};
+
+} // namespace hw

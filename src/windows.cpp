@@ -1,0 +1,52 @@
+#include "windows.h"
+
+#include "message_composer/form3.h"
+#include "name_composer/form1.h"
+#include "name_composer/form2.h"
+
+#include <QCoreApplication>
+
+namespace hw {
+
+Windows::Windows(std::function<void()> endProcess)
+    : m_endProcess(std::move(endProcess))
+{
+    if (!m_endProcess)
+        m_endProcess = [] { QCoreApplication::exit(0); };
+}
+
+Windows::~Windows()
+{
+    // Windows that the user closed delete themselves; the rest go with us.
+    delete m_form2.data();
+    delete m_form3.data();
+    delete m_form1.data();
+}
+
+Form1* Windows::form1()
+{
+    if (!m_form1)
+        m_form1 = new Form1(*this);
+    return m_form1;
+}
+
+Form2* Windows::form2()
+{
+    if (!m_form2)
+        m_form2 = new Form2(*this);
+    return m_form2;
+}
+
+Form3* Windows::form3()
+{
+    if (!m_form3)
+        m_form3 = new Form3(*this);
+    return m_form3;
+}
+
+void Windows::endProcess()
+{
+    m_endProcess();
+}
+
+} // namespace hw

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The built program in a real X server: its main window, its size and title,
+# a screenshot kept in the build folder, and "bye" ending the process.
+set -euo pipefail
+program="$1"
+shot="$PWD/main_window.png"
+
+"$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+window=""
+for _ in $(seq 1 100); do
+  window=$(xdotool search --onlyvisible --name '^Zyr 2 - Hueweaver Editor$' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "FAIL: no main window"; exit 1; }
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "window $WINDOW at $X,$Y size ${WIDTH}x${HEIGHT}"
+[ "$WIDTH" = 608 ] && [ "$HEIGHT" = 426 ] || { echo "FAIL: client area ${WIDTH}x${HEIGHT}"; exit 1; }
+title=$(xdotool getwindowname "$window")
+[ "$title" = "Zyr 2 - Hueweaver Editor" ] || { echo "FAIL: title '$title'"; exit 1; }
+
+# Centred on the 1280 x 1024 screen (no window manager: no frame).
+[ $((X + WIDTH / 2 - 640)) -ge -2 ] && [ $((X + WIDTH / 2 - 640)) -le 2 ] || { echo "FAIL: not centred: $X"; exit 1; }
+
+sleep 0.5
+import -window "$window" "$shot"
+echo "screenshot: $shot"
+
+# "bye" lies at 392,392 (5880,5880 twips), 81 x 19 pixels.
+xdotool mousemove --window "$window" 432 401 click 1
+for _ in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "FAIL: still running after bye"
+  exit 1
+fi
+wait "$pid" || true
+trap - EXIT

@@ -4,7 +4,7 @@ set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-build_packages=(build-essential cmake ninja-build qt6-base-dev fonts-dejavu-core)
+build_packages=(build-essential cmake ninja-build qt6-base-dev fonts-dejavu-core fonts-liberation)
 
 # Installs the Debian packages that are not installed yet. As root it runs
 # apt-get; otherwise it prints the one command to run and stops.

@@ -16,9 +16,14 @@ QFont lucidaConsole(qreal pointSize, bool bold)
     return font;
 }
 
+// Liberation Sans has Arial's metrics, so captions sized for Arial fit.
+static const QStringList sansFallbacks = {QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                                          QStringLiteral("sans-serif")};
+
 QFont microsoftSansSerif(qreal pointSize)
 {
     QFont font(QStringLiteral("Microsoft Sans Serif"));
+    font.setFamilies(QStringList{QStringLiteral("Microsoft Sans Serif")} + sansFallbacks);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     return font;
@@ -27,6 +32,7 @@ QFont microsoftSansSerif(qreal pointSize)
 QFont arial(qreal pointSize, bool bold)
 {
     QFont font(QStringLiteral("Arial"));
+    font.setFamilies(QStringList{QStringLiteral("Arial")} + sansFallbacks);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setBold(bold);

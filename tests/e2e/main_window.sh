@@ -10,8 +10,8 @@ pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 window=""
-for _ in $(seq 1 100); do
-  window=$(xdotool search --onlyvisible --name '^Zyr 2 - Hueweaver Editor$' 2>/dev/null | head -n 1 || true)
+for _ in $(seq 1 200); do
+  window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   sleep 0.1
 done
@@ -20,7 +20,15 @@ done
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window $WINDOW at $X,$Y size ${WIDTH}x${HEIGHT}"
 [ "$WIDTH" = 608 ] && [ "$HEIGHT" = 426 ] || { echo "FAIL: client area ${WIDTH}x${HEIGHT}"; exit 1; }
-title=$(xdotool getwindowname "$window")
+# The title animation rewrites the title from 3 s after start, and puts the
+# window title back for half of every 15.3 s cycle: a slow start may need to
+# wait for it.
+title=""
+for _ in $(seq 1 200); do
+  title=$(xdotool getwindowname "$window")
+  [ "$title" = "Zyr 2 - Hueweaver Editor" ] && break
+  sleep 0.1
+done
 [ "$title" = "Zyr 2 - Hueweaver Editor" ] || { echo "FAIL: title '$title'"; exit 1; }
 
 # Centred on the 1280 x 1024 screen (no window manager: no frame).

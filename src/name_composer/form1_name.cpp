@@ -1,13 +1,44 @@
 #include "name_composer/form1.h"
 
+#include "message_composer/form3.h"
+#include "name_composer/form2.h"
+#include "windows.h"
+
 namespace hw {
 
+// "create name": the command now, the preview on Timer1's first tick.
 void Form1::Command1_Click()
 {
+    Timer1->start();
+
+    Form2* result = m_windows.form2(); // created afresh if the user closed it
+    result->show();
+
+    // The first read of the quote creates the message window, hidden.
+    const QString quote = m_windows.form3()->Part1->caption();
+
+    // Replaces whatever the box held, text typed by the user included.
+    result->Text1->setText(composeCommand(NamePrefix, quote, partRows()));
 }
 
+// Fills the result window's preview from the rows as they are now, then stops.
 void Form1::Timer1_Timer()
 {
+    // Closed since the click: the preview goes into a new, hidden window,
+    // which the next "create name" shows.
+    Form2* result = m_windows.form2();
+
+    std::array<Colour, PartRowCount> coloursNow;
+    for (std::size_t k = 0; k < coloursNow.size(); ++k)
+        coloursNow[k] = result->X[k]->foreColour();
+
+    const Preview preview = previewFill(partRows(), coloursNow);
+    for (std::size_t k = 0; k < preview.size(); ++k) {
+        result->X[k]->setCaption(preview[k].caption);
+        result->X[k]->setForeColour(preview[k].colour);
+    }
+
+    Timer1->stop();
 }
 
 } // namespace hw

@@ -1,11 +1,137 @@
 #include "name_composer/form2.h"
 
+#include "controls/fonts.h"
+#include "controls/pictures.h"
+#include "controls/twips.h"
+#include "controls/window_setup.h"
+#include "name_composer/form1.h"
+#include "windows.h"
+
+#include <QMessageBox>
+
 namespace hw {
 
+namespace {
+
+template <class W>
+W* make(QWidget* parent, const QString& name, QRect geometry)
+{
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    w->setGeometry(geometry);
+    return w;
+}
+
+Label* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& caption, const QFont& font)
+{
+    auto* label = make<Label>(parent, name, geometry);
+    label->setCaption(caption);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
 Form2::Form2(Windows& windows)
-    : m_windows(windows)
+    : QWidget(nullptr)
+    , m_windows(windows)
 {
     setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(Caption);
+    setupFixedWindow(this, QSize(px(5775), px(3660)), WindowKind::Tool);
+    setBackColour(this, Colour(0x00C0C0FFu));
+    // Closed is gone: the owner forgets it, and the next use starts afresh.
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    buildControls();
+}
+
+void Form2::buildControls()
+{
+    const QFont lc975 = fonts::lucidaConsole(9.75);
+
+    // Labels, picture and line from the bottom of the stack up; the text
+    // boxes and the button come after them and so lie above them all.
+    Image2 = new ImageBox(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setPicture(pictures::load(pictures::Background));
+    Image2->setGeometry(QRect(QPoint(0, 0), Image2->picture().size()));
+
+    Label1 = makeLabel(this, QStringLiteral("Label1"), twipsRect(120, 240, 2175, 255),
+                       QStringLiteral("this is your name:"), lc975);
+
+    Line1 = new Line(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setEnds(120, 3000, 5640, 3000);
+
+    // X10 first, X1 last: X1 is painted on top, so each part of the name shows
+    // in the colour of the label that first holds it. Without antialiasing,
+    // since the soft edges of a letter would let the same letter of the
+    // labels below shine through in their colours.
+    QFont previewFont = fonts::lucidaConsole(12, true);
+    previewFont.setStyleStrategy(QFont::NoAntialias);
+    for (int k = PartRowCount; k >= 1; --k)
+        X[std::size_t(k - 1)] = makeLabel(this, QStringLiteral("X%1").arg(k), twipsRect(120, 1920, 5535, 375),
+                                          QString(), previewFont);
+
+    Label3 = makeLabel(this, QStringLiteral("Label3"), twipsRect(120, 1560, 2535, 255),
+                       QStringLiteral("your name looks like:"), lc975);
+
+    Text1 = make<TextBox>(this, QStringLiteral("Text1"), twipsRect(120, 600, 5535, 285));
+    Text1->setFont(lc975);
+
+    path = make<TextBox>(this, QStringLiteral("path"), twipsRect(3720, 3120, 1815, 285));
+    path->setText(InitialPath);
+
+    Command1 = make<Button>(this, QStringLiteral("Command1"), twipsRect(2160, 3120, 1335, 285));
+    Command1->setText(QStringLiteral("copy into file:"));
+    Command1->setBackColour(colours::Selection);
+
+    setTabOrder(Text1, path);
+    setTabOrder(path, Command1);
+    Text1->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+}
+
+void Form2::Command1_Click()
+{
+    // The path goes to the file system as typed: not trimmed, not expanded.
+    if (const auto error = output_file::write(path->text(), Text1->text(), m_clock))
+        reportWriteError(*error);
+}
+
+void Form2::reportWriteError(const output_file::WriteError& error)
+{
+    // The window and every text stay as they were; the user may fix the path
+    // and try again.
+    QMessageBox box(QMessageBox::Critical, Caption,
+                    QStringLiteral("The file \"%1\" could not be written:\n%2").arg(error.path, error.reason),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void Form2::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        placeOnFirstShow();
+    }
+}
+
+void Form2::placeOnFirstShow()
+{
+    // The window has no owner; it opens over the main window while that is
+    // on the screen.
+    if (m_windows.hasForm1() && m_windows.form1()->isVisible()) {
+        const QRect main = m_windows.form1()->frameGeometry();
+        const QSize own = frameGeometry().size();
+        move(main.x() + (main.width() - own.width()) / 2, main.y() + (main.height() - own.height()) / 2);
+    } else {
+        centreOnScreen(this);
+    }
 }
 
 } // namespace hw

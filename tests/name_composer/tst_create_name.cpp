@@ -1,0 +1,370 @@
+#include "colors/colour_table.h"
+#include "controls/application.h"
+#include "controls/system_colours.h"
+#include "message_composer/form3.h"
+#include "name_composer/form1.h"
+#include "name_composer/form2.h"
+#include "support/event_loop.h"
+#include "windows.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+using namespace hw;
+
+class TestCreateName : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setupApplication(); }
+    void init();
+    void cleanup();
+
+    void commandBeforeTheTickPreviewAfter_data();
+    void commandBeforeTheTickPreviewAfter();
+    void firstClickCreatesTheMessageWindowHidden();
+    void laterClicksReplaceCommandAndPreviewButNotThePath();
+    void closedResultWindowComesBackWithItsInitialContents();
+    void resultWindowClosedBetweenClickAndTick();
+    void realTimerFillsThePreviewOnceAfterTheClick();
+    void eachPartIsPaintedInItsRowsColour_data();
+    void eachPartIsPaintedInItsRowsColour();
+    void resultWindowOutlivesTheMainWindow();
+
+private:
+    void setRows(const QStringList& colourTexts, const QStringList& parts);
+    QStringList captions(Form2* result) const;
+    QList<quint32> colours(Form2* result) const;
+
+    std::unique_ptr<Windows> windows;
+    QPointer<Form1> main;
+};
+
+void TestCreateName::init()
+{
+    windows = std::make_unique<Windows>([] {});
+    main = windows->form1();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+}
+
+void TestCreateName::cleanup()
+{
+    windows.reset();
+}
+
+// Rows 1..n as given; the others stay as designed.
+void TestCreateName::setRows(const QStringList& colourTexts, const QStringList& parts)
+{
+    for (qsizetype k = 0; k < colourTexts.size(); ++k)
+        main->Combo[std::size_t(k)]->setEditText(colourTexts[k]);
+    for (qsizetype k = 0; k < parts.size(); ++k)
+        main->Text[std::size_t(k)]->setText(parts[k]);
+}
+
+QStringList TestCreateName::captions(Form2* result) const
+{
+    QStringList list;
+    for (Label* label : result->X)
+        list << label->caption();
+    return list;
+}
+
+QList<quint32> TestCreateName::colours(Form2* result) const
+{
+    QList<quint32> list;
+    for (Label* label : result->X)
+        list << label->foreColour().value();
+    return list;
+}
+
+void TestCreateName::commandBeforeTheTickPreviewAfter_data()
+{
+    QTest::addColumn<QStringList>("colourTexts");
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("wholeName");
+    QTest::addColumn<QList<quint32>>("previewColours");
+
+    const quint32 white = 0x00FFFFFF, red = 0x000000FF, yellow = 0x0000FFFF, designed = 0x00E6E6E6;
+    QTest::newRow("red and yellow, then no colour")
+        << QStringList{"01 red", "03 yellow", "- select a color -"} << QStringList{"XYZ", "YourNameHere", "Jack"}
+        << "seta name \"^1XYZ^3YourNameHereJack\"" << "XYZYourNameHereJack"
+        << QList<quint32>{red, yellow, yellow, yellow, yellow, yellow, yellow, yellow, yellow, yellow};
+    QTest::newRow("rows as designed") << QStringList{} << QStringList{} << "seta name \"\"" << ""
+                                      << QList<quint32>(10, white);
+    QTest::newRow("typed colour texts")
+        << QStringList{"01 Red", "", "^7"} << QStringList{"a", "b", "c"} << "seta name \"abc\"" << "abc"
+        << QList<quint32>{designed, designed, designed, designed, designed, designed, designed, designed, designed,
+                          designed};
+}
+
+void TestCreateName::commandBeforeTheTickPreviewAfter()
+{
+    QFETCH(QStringList, colourTexts);
+    QFETCH(QStringList, parts);
+    QFETCH(QString, command);
+    QFETCH(QString, wholeName);
+    QFETCH(QList<quint32>, previewColours);
+
+    setRows(colourTexts, parts);
+    QVERIFY(!windows->hasForm2());
+    QTest::mouseClick(main->Command1, Qt::LeftButton);
+
+    // After the click: the window shows the command, the timer waits.
+    QVERIFY(windows->hasForm2());
+    Form2* result = windows->form2();
+    QVERIFY(result->isVisible());
+    QCOMPARE(result->Text1->text(), command);
+    QVERIFY(main->Timer1->isActive());
+    QCOMPARE(main->Timer1->interval(), 1);
+    QCOMPARE(captions(result), QStringList(10, QString()));
+    QCOMPARE(colours(result), QList<quint32>(10, colours::DefaultLabelText.value()));
+
+    // The tick fills the preview and stops the timer.
+    main->Timer1_Timer();
+    QVERIFY(!main->Timer1->isActive());
+    QCOMPARE(result->X[9]->caption(), wholeName);
+    QCOMPARE(colours(result), previewColours);
+    QCOMPARE(result->Text1->text(), command);
+
+    // The rows are only read.
+    for (qsizetype k = 0; k < parts.size(); ++k)
+        QCOMPARE(main->Text[std::size_t(k)]->text(), parts[k]);
+    for (qsizetype k = 0; k < colourTexts.size(); ++k)
+        QCOMPARE(main->Combo[std::size_t(k)]->currentText(), colourTexts[k]);
+}
+
+void TestCreateName::firstClickCreatesTheMessageWindowHidden()
+{
+    QVERIFY(!windows->hasForm3());
+    main->Command1_Click();
+    QVERIFY(windows->hasForm3());
+    QPointer<Form3> messages = windows->form3();
+    QVERIFY(messages->isHidden());
+    QCOMPARE(messages->Part1->caption(), QStringLiteral("\""));
+
+    main->Timer1_Timer();
+    main->Text[0]->setText(QStringLiteral("again"));
+    main->Command1_Click();
+    main->Timer1_Timer();
+    QVERIFY(!messages.isNull());
+    QCOMPARE(windows->form3(), messages.data());
+    QVERIFY(messages->isHidden());
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(topLevels.begin(), topLevels.end(),
+                           [](QWidget* w) { return qobject_cast<Form3*>(w) != nullptr; }),
+             1);
+    QCOMPARE(windows->form2()->Text1->text(), QStringLiteral("seta name \"again\""));
+}
+
+void TestCreateName::laterClicksReplaceCommandAndPreviewButNotThePath()
+{
+    setRows({"01 red", "03 yellow", "13 limegreen"}, {"A", "B", "C"});
+    main->Command1_Click();
+    main->Timer1_Timer();
+    Form2* result = windows->form2();
+    result->Text1->setText(QStringLiteral("typed by the user"));
+    result->path->setText(QStringLiteral("/my/own.cfg"));
+
+    // Row 2 now holds a text that selects no row: its label keeps the colour
+    // of the first fill, and row 3 (no colour) copies it.
+    setRows({"07 white", "03 Yellow", ""}, {"a", "b", "c"});
+    main->Command1_Click();
+    QCOMPARE(windows->form2(), result);
+    QCOMPARE(result->Text1->text(), QStringLiteral("seta name \"^7abc\""));
+    QCOMPARE(result->path->text(), QStringLiteral("/my/own.cfg"));
+    QCOMPARE(result->X[2]->caption(), QStringLiteral("ABC")); // until the tick
+    main->Timer1_Timer();
+    QCOMPARE(captions(result), QStringList({"a", "ab", "abc", "abc", "abc", "abc", "abc", "abc", "abc", "abc"}));
+    QCOMPARE(colours(result).mid(0, 4), QList<quint32>({0x00FFFFFF, 0x0000FFFF, 0x0000FFFF, 0x0000FFFF}));
+    QCOMPARE(result->path->text(), QStringLiteral("/my/own.cfg"));
+}
+
+void TestCreateName::closedResultWindowComesBackWithItsInitialContents()
+{
+    setRows({"01 red"}, {"XYZ"});
+    main->Command1_Click();
+    main->Timer1_Timer();
+    QPointer<Form2> first = windows->form2();
+    first->path->setText(QStringLiteral("/my/own.cfg"));
+    QVERIFY(first->close());
+    QTRY_VERIFY(first.isNull());
+    QVERIFY(!windows->hasForm2());
+
+    main->Text[0]->setText(QStringLiteral("New"));
+    main->Command1_Click();
+    Form2* second = windows->form2();
+    QVERIFY(second->isVisible());
+    QCOMPARE(second->path->text(), QStringLiteral("C:\\hueweaver.cfg"));
+    QCOMPARE(second->Text1->text(), QStringLiteral("seta name \"^1New\""));
+    QCOMPARE(captions(second), QStringList(10, QString()));
+    QCOMPARE(colours(second), QList<quint32>(10, colours::DefaultLabelText.value()));
+    main->Timer1_Timer();
+    QCOMPARE(second->X[0]->caption(), QStringLiteral("New"));
+    QCOMPARE(second->X[0]->foreColour().value(), 0x000000FFu);
+}
+
+void TestCreateName::resultWindowClosedBetweenClickAndTick()
+{
+    setRows({"01 red"}, {"XYZ"});
+    main->Command1_Click();
+    QPointer<Form2> shown = windows->form2();
+    QVERIFY(shown->close());
+    QTRY_VERIFY(shown.isNull());
+
+    // The tick creates the window again, hidden, and fills it.
+    main->Timer1_Timer();
+    QVERIFY(!main->Timer1->isActive());
+    QVERIFY(windows->hasForm2());
+    QPointer<Form2> hidden = windows->form2();
+    QVERIFY(!hidden->isVisible());
+    QCOMPARE(hidden->X[0]->caption(), QStringLiteral("XYZ"));
+    QCOMPARE(hidden->X[0]->foreColour().value(), 0x000000FFu);
+    QVERIFY(hidden->Text1->text().isEmpty());
+
+    // The next click shows that very window; its preview stays until the tick.
+    main->Text[0]->setText(QStringLiteral("Next"));
+    main->Command1_Click();
+    QCOMPARE(windows->form2(), hidden.data());
+    QVERIFY(hidden->isVisible());
+    QCOMPARE(hidden->Text1->text(), QStringLiteral("seta name \"^1Next\""));
+    QCOMPARE(hidden->X[0]->caption(), QStringLiteral("XYZ"));
+    main->Timer1_Timer();
+    QCOMPARE(hidden->X[0]->caption(), QStringLiteral("Next"));
+}
+
+void TestCreateName::realTimerFillsThePreviewOnceAfterTheClick()
+{
+    setRows({"01 red", "03 yellow"}, {"XYZ", "Jack"});
+    QSignalSpy ticks(main->Timer1, &QTimer::timeout);
+
+    // What the window holds at the tick, seen right after the handler ran.
+    QString commandAtTick;
+    QString previewAtTick;
+    connect(main->Timer1, &QTimer::timeout, this, [&] {
+        commandAtTick = windows->form2()->Text1->text();
+        previewAtTick = windows->form2()->X[9]->caption();
+    });
+
+    QTest::mouseClick(main->Command1, Qt::LeftButton);
+    QCOMPARE(ticks.count(), 0); // the tick comes after the click has returned
+    QVERIFY(windows->form2()->X[9]->caption().isEmpty());
+
+    QTRY_COMPARE(ticks.count(), 1);
+    QCOMPARE(commandAtTick, QStringLiteral("seta name \"^1XYZ^3Jack\""));
+    QCOMPARE(previewAtTick, QStringLiteral("XYZJack"));
+    QVERIFY(!main->Timer1->isActive());
+    QTest::qWait(50);
+    QCOMPARE(ticks.count(), 1); // one tick per click
+}
+
+void TestCreateName::eachPartIsPaintedInItsRowsColour_data()
+{
+    QTest::addColumn<QStringList>("colourTexts");
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QList<QColor>>("partColours"); // one for each part, in row order
+
+    const QColor red(255, 0, 0), yellow(255, 255, 0), white(255, 255, 255), lime(0, 255, 0);
+    QTest::newRow("red, yellow, yellow by fallback")
+        << QStringList{"01 red", "03 yellow", "- select a color -"} << QStringList{"XYZ", "YourNameHere", "Jack"}
+        << QList<QColor>{red, yellow, yellow};
+    QTest::newRow("white by fallback, then yellow")
+        << QStringList{"- select a color -", "03 yellow", "- select a color -"}
+        << QStringList{"XYZ", "YourNameHere", "Jack"} << QList<QColor>{white, yellow, yellow};
+    QTest::newRow("desktop colour, passed down")
+        << QStringList{"10 dodgerblue", "", "13 limegreen"} << QStringList{"AB", "CD", "EF"}
+        << QList<QColor>{resolve(colours::Desktop), resolve(colours::Desktop), lime};
+    QTest::newRow("colour with empty part colours the next part")
+        << QStringList{"01 red", "13 limegreen", "- select a color -"} << QStringList{"AB", "", "CD"}
+        << QList<QColor>{red, lime};
+    QTest::newRow("other text keeps the default colour")
+        << QStringList{"01 Red", "01 red"} << QStringList{"MM", "WW"}
+        << QList<QColor>{resolve(colours::DefaultLabelText), red};
+}
+
+void TestCreateName::eachPartIsPaintedInItsRowsColour()
+{
+    QFETCH(QStringList, colourTexts);
+    QFETCH(QStringList, parts);
+    QFETCH(QList<QColor>, partColours);
+
+    setRows(colourTexts, parts);
+    main->Command1_Click();
+    main->Timer1_Timer();
+    Form2* result = windows->form2();
+    QVERIFY(QTest::qWaitForWindowExposed(result));
+
+    const QRect place = result->X[0]->geometry();
+    const QImage image = result->grab(place).toImage();
+    const QFontMetricsF metrics(result->X[0]->font());
+    const QString name = result->X[9]->caption();
+    const QColor background(42, 44, 64);
+
+    QString before;
+    qsizetype colourIndex = 0;
+    for (const QString& part : parts) {
+        if (part.isEmpty())
+            continue;
+        const QColor expected = partColours[colourIndex++];
+        // The columns of this part's letters, a pixel in from each side.
+        const int from = int(std::ceil(metrics.horizontalAdvance(before))) + 1;
+        before += part;
+        const int to = int(std::floor(metrics.horizontalAdvance(before))) - 1;
+        QVERIFY(to > from);
+
+        // Every pixel there is the background or that colour: nothing of the
+        // labels below, in their colours, shows around the letters.
+        int own = 0;
+        QStringList strangers;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = from; x < to; ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel == expected)
+                    ++own;
+                else if (pixel != background)
+                    strangers << QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(pixel.name());
+            }
+        QVERIFY2(own >= 10 * part.size(), qPrintable(QStringLiteral("%1: %2 pixels").arg(part).arg(own)));
+        QVERIFY2(strangers.isEmpty(), qPrintable(part + QStringLiteral(": ") + strangers.join(QLatin1Char(' '))));
+    }
+    QCOMPARE(before, name);
+}
+
+void TestCreateName::resultWindowOutlivesTheMainWindow()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    setRows({"01 red"}, {"XYZ"});
+    QTest::mouseClick(main->Command1, Qt::LeftButton);
+    QPointer<Form2> result = windows->form2();
+    QVERIFY(QTest::qWaitForWindowExposed(result));
+    QPointer<Form3> messages = windows->form3();
+
+    // Closing the main window leaves the result window running; the hidden
+    // message window does not count.
+    QVERIFY(!test::quitsAfter([this] { main->close(); }, 500));
+    QVERIFY(main.isNull());
+    QVERIFY(result && result->isVisible());
+    QVERIFY(messages && messages->isHidden());
+
+    // "copy into file:" still works.
+    const QString path = dir.filePath(QStringLiteral("after.cfg"));
+    result->path->setText(path);
+    QTest::mouseClick(result->Command1, Qt::LeftButton);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readLine(), QByteArray("seta name \"^1XYZ\"\r\n"));
+
+    // Closing the last visible window ends the program.
+    QVERIFY(test::quitsAfter([&] { result->close(); }));
+}
+
+QTEST_MAIN(TestCreateName)
+#include "tst_create_name.moc"

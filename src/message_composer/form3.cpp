@@ -1,19 +1,244 @@
 #include "message_composer/form3.h"
 
+#include "colors/colour_table.h"
+#include "controls/fonts.h"
+#include "controls/pictures.h"
+#include "controls/system_colours.h"
 #include "controls/twips.h"
+#include "controls/window_setup.h"
+#include "windows.h"
 
 namespace hw {
 
+namespace {
+
+template <class W>
+W* make(QWidget* parent, const QString& name, QRect geometry)
+{
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    w->setGeometry(geometry);
+    return w;
+}
+
+Label* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& caption, const QFont& font)
+{
+    auto* label = make<Label>(parent, name, geometry);
+    label->setCaption(caption);
+    label->setFont(font);
+    return label;
+}
+
+ImageBox* makeImage(QWidget* parent, const QString& name, QPoint place, const QString& picture)
+{
+    auto* image = new ImageBox(parent);
+    image->setObjectName(name);
+    image->setPicture(pictures::load(picture));
+    image->setGeometry(QRect(place, image->picture().size()));
+    return image;
+}
+
+Button* makeButton(QWidget* parent, const QString& name, QRect geometry, const QString& caption)
+{
+    auto* button = make<Button>(parent, name, geometry);
+    button->setText(caption);
+    button->setBackColour(colours::Selection);
+    return button;
+}
+
+constexpr int rowTop(int row) { return 720 + 360 * (row - 1); } // row 1..10, twips
+
+struct LineEnds {
+    int x1, y1, x2, y2;
+};
+
+// Line1..Line10, from-point and to-point in twips.
+constexpr LineEnds LineTable[10] = {
+    {3840, 5880, 6480, 5880}, // Line1: right of "YOUR MESSAGE:"
+    {120, 5280, 6480, 5280},  // Line2: above "reset" and "create message"
+    {120, 6840, 6480, 6840},  // Line3: below the bind command box
+    {2400, 480, 3000, 480},   // Line4: left of "color of the message"
+    {3000, 4560, 120, 4560},  // Line5: left of "bind your message"
+    {6480, 480, 5280, 480},   // Line6: right of "color of the message"
+    {5040, 4560, 6480, 4560}, // Line7: right of "bind your message"
+    {2280, 5880, 120, 5880},  // Line8: left of "YOUR MESSAGE:"
+    {120, 6000, 120, 6720},   // Line9: left edge of the preview and the bind command box
+    {6600, 360, 6600, 6960},  // Line10: between the composer and the list column
+};
+
+// The preview labels' own back colour; they are transparent, so it never shows.
+constexpr Colour PreviewBackColour = Colour(0x0080C0FFu);
+
+} // namespace
+
+const QStringList& Form3::keyList()
+{
+    static const QStringList keys = {
+        QStringLiteral("Tasterturbefehl (ABC,123)"),
+        QStringLiteral("BACKSPACE"), QStringLiteral("CAPS"),  QStringLiteral("DEL"),   QStringLiteral("END"),
+        QStringLiteral("ENTER"),     QStringLiteral("F1"),    QStringLiteral("F2"),    QStringLiteral("F3"),
+        QStringLiteral("F4"),        QStringLiteral("F5"),    QStringLiteral("F6"),    QStringLiteral("F7"),
+        QStringLiteral("F8"),        QStringLiteral("F9"),    QStringLiteral("F10"),   QStringLiteral("F11"),
+        QStringLiteral("F12"),       QStringLiteral("HOME"),  QStringLiteral("INS"),   QStringLiteral("MOUSE1"),
+        QStringLiteral("MOUSE2"),    QStringLiteral("MOUSE3"), QStringLiteral("MWHEELDOWN"),
+        QStringLiteral("MWHEELUP"),  QStringLiteral("PAUSE"), QStringLiteral("PGDN"),  QStringLiteral("Space"),
+        QStringLiteral("TAB"),       QStringLiteral("LSHIFT"), QStringLiteral("RSHIFT"),
+        QStringLiteral("LEFTARROW"), QStringLiteral("UPARROW"), QStringLiteral("RIGHTARROW"),
+        QStringLiteral("DOWNARROW"),
+    };
+    return keys;
+}
+
 Form3::Form3(Windows& windows)
-    : m_windows(windows)
+    : QWidget(nullptr)
+    , m_windows(windows)
 {
     setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(Caption);
+    setupFixedWindow(this, QSize(px(9960), px(7320)), WindowKind::Message);
+    setBackColour(this, colours::ButtonFace);
 
-    Part1 = new Label(this);
-    Part1->setObjectName(QStringLiteral("Part1"));
-    Part1->setGeometry(twipsRect(120, 6960, 975, 255));
-    Part1->setCaption(QStringLiteral("\""));
+    buildControls();
+    Form_Load();
+}
+
+void Form3::buildControls()
+{
+    const QFont lc825 = fonts::lucidaConsole(8.25);
+    const QFont lc975bold = fonts::lucidaConsole(9.75, true);
+    const QFont windowFont = font();
+
+    // Pictures, lines and labels first, from the bottom of the stack up; the
+    // boxes, lists and buttons come after them and so lie above them all.
+    shape2 = makeImage(this, QStringLiteral("shape2"), QPoint(0, 0), pictures::Background);
+    Image29 = makeImage(this, QStringLiteral("Image29"), QPoint(0, 0), pictures::MessageTitle);
+    Image29->setToolTip(QStringLiteral("Version 1.01a"));
+
+    for (int n = 1; n <= 10; ++n) {
+        const LineEnds& ends = LineTable[n - 1];
+        auto* line = new Line(this);
+        line->setObjectName(QStringLiteral("Line%1").arg(n));
+        line->setEnds(ends.x1, ends.y1, ends.x2, ends.y2);
+        Lines[std::size_t(n - 1)] = line;
+    }
+
+    Label23 = makeLabel(this, QStringLiteral("Label23"), twipsRect(3120, 395, 2175, 255),
+                        QStringLiteral("color of the message"), lc825);
+    Label23->setForeColour(Colour(0x000000FFu));
+    for (int k = 1; k <= PartRowCount; ++k) {
+        colorLabel[std::size_t(k - 1)] = makeLabel(this, QStringLiteral("Label%1").arg(10 + k),
+                                                   twipsRect(240, rowTop(k), 615, 255), QStringLiteral("color"), lc825);
+        partLabel[std::size_t(k - 1)] = makeLabel(this, QStringLiteral("Label%1").arg(k),
+                                                  twipsRect(4080, rowTop(k), 615, 255),
+                                                  QStringLiteral("part%1").arg(k), lc825);
+    }
+    Label24 = makeLabel(this, QStringLiteral("Label24"), twipsRect(3120, 4485, 2175, 255),
+                        QStringLiteral("bind your message"), lc825);
+    Label24->setForeColour(Colour(0x000000FFu));
+    Label22 = makeLabel(this, QStringLiteral("Label22"), twipsRect(360, 4800, 495, 255), QStringLiteral("key"), lc825);
+    Label21 = makeLabel(this, QStringLiteral("Label21"), twipsRect(2400, 5805, 1455, 255),
+                        QStringLiteral("YOUR MESSAGE:"), lc825);
+    time1 = makeLabel(this, QStringLiteral("time1"), twipsRect(8520, 5640, 375, 135), QStringLiteral("0"), lc825);
+
+    // The preview stack: X10 is made first and lies at the bottom, X1 last and on top.
+    for (int k = PartRowCount; k >= 1; --k) {
+        Label* layer = makeLabel(this, QStringLiteral("X%1").arg(k), twipsRect(240, 6120, 6015, 255), QString(),
+                                 lc975bold);
+        layer->setOpaque(false, PreviewBackColour);
+        X[std::size_t(k - 1)] = layer;
+    }
+
+    Part1 = makeLabel(this, QStringLiteral("Part1"), twipsRect(120, 6960, 975, 255), QStringLiteral("\""),
+                      windowFont);
+    Part1->setOpaque(true, colours::ButtonFace);
     Part1->hide();
+
+    // Windowed controls, above every label, picture and line.
+    for (int k = 1; k <= PartRowCount; ++k) {
+        ComboBox* combo = make<ComboBox>(this, QStringLiteral("Combo%1").arg(k), twipsRect(960, rowTop(k), 2775, 285));
+        combo->setFont(lc825);
+        combo->setEditText(NoColourPrompt);
+        Combo[std::size_t(k - 1)] = combo;
+
+        TextBox* text = make<TextBox>(this, QStringLiteral("Text%1").arg(k), twipsRect(4800, rowTop(k), 1575, 285));
+        text->setFont(lc825);
+        Text[std::size_t(k - 1)] = text;
+    }
+    Text[0]->setToolTip(QStringLiteral("example: XYZ (for clan name)"));
+    Text[1]->setToolTip(QStringLiteral("example: YourNameHere (for your name)"));
+    Text[2]->setToolTip(QStringLiteral("leave blank if you don't need the rest of the fields"));
+
+    Combo11 = make<ComboBox>(this, QStringLiteral("Combo11"), twipsRect(960, 4800, 2775, 285));
+    Combo11->setFont(lc825);
+    Combo11->setMaxVisibleItems(35);
+    Combo11->setEditText(NoKeyPrompt);
+
+    Command3 = makeButton(this, QStringLiteral("Command3"), twipsRect(3840, 5400, 975, 285), QStringLiteral("reset"));
+    Command2 = makeButton(this, QStringLiteral("Command2"), twipsRect(4920, 5400, 1455, 285),
+                          QStringLiteral("create message"));
+    ausgabe = make<TextBox>(this, QStringLiteral("ausgabe"), twipsRect(240, 6480, 4815, 285));
+    Command1 = makeButton(this, QStringLiteral("Command1"), twipsRect(5160, 6480, 1215, 285),
+                          QStringLiteral("add to list"));
+
+    // List2 first, so that List1 lies on top of it.
+    List2 = make<QListWidget>(this, QStringLiteral("List2"), twipsRect(6840, 720, 2895, 4740));
+    List1 = make<QListWidget>(this, QStringLiteral("List1"), twipsRect(6840, 720, 2895, 4740));
+
+    Command5 = makeButton(this, QStringLiteral("Command5"), twipsRect(9000, 5520, 735, 285), QStringLiteral("switch"));
+    info2 = make<TextBox>(this, QStringLiteral("info2"), twipsRect(6840, 6120, 2895, 285));
+    info2->setText(UnderConstruction);
+    info = make<TextBox>(this, QStringLiteral("info"), twipsRect(6840, 6480, 2895, 285));
+    info->setText(UnderConstruction);
+    Command4 = makeButton(this, QStringLiteral("Command4"), twipsRect(6840, 6840, 1215, 285),
+                          QStringLiteral("copy into file:"));
+    Text11 = make<TextBox>(this, QStringLiteral("Text11"), twipsRect(8160, 6840, 1575, 285));
+    Text11->setText(UnderConstruction);
+    // Show the beginning of a text wider than its box, not its end.
+    for (TextBox* box : {info2, info, Text11})
+        box->setCursorPosition(0);
+
+    // Keyboard order: the part boxes and colour lists from the bottom row up,
+    // then the key box, the command box and the rest.
+    QList<QWidget*> order;
+    for (int k = PartRowCount; k >= 1; --k)
+        order << Text[std::size_t(k - 1)];
+    for (int k = PartRowCount; k >= 1; --k)
+        order << Combo[std::size_t(k - 1)];
+    order << Combo11 << ausgabe << Command1 << Command2 << Command3 << info << Command4 << Text11 << List1 << info2
+          << List2 << Command5;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    Text[PartRowCount - 1]->setFocus();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1);
+    Timer1->setTimerType(Qt::PreciseTimer);
+
+    connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
+    connect(Timer1, &QTimer::timeout, this, &Form3::Timer1_Timer);
+    connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
+    connect(Command5, &QPushButton::clicked, this, &Form3::Command5_Click);
+    // Every click on an entry counts, also a repeated one on the same entry.
+    connect(List1, &QListWidget::itemClicked, this, &Form3::List1_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form3::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form3::Command4_Click);
+}
+
+void Form3::Form_Load()
+{
+    for (ComboBox* combo : Combo)
+        fillColourList(*combo);
+    for (const QString& key : keyList())
+        Combo11->addItem(key);
+}
+
+PartRows Form3::partRows() const
+{
+    PartRows rows;
+    for (std::size_t k = 0; k < std::size_t(PartRowCount); ++k)
+        rows[k] = {Combo[k]->currentText(), Text[k]->text()};
+    return rows;
 }
 
 } // namespace hw

@@ -1,0 +1,45 @@
+#include "message_composer/form3.h"
+
+#include "colors/colour_table.h"
+
+namespace hw {
+
+void Form3::Command1_Click()
+{
+    // The key as the key box holds it now, beside whatever the command box holds.
+    List1->addItem(Combo11->currentText());
+    List2->addItem(ausgabe->text());
+}
+
+void Form3::Command5_Click()
+{
+    // List2 stays visible underneath; hiding List1 uncovers it.
+    List1->setVisible(List1->isHidden());
+}
+
+void Form3::List1_Click()
+{
+    const QList<QListWidgetItem*> selected = List1->selectedItems();
+    info2->setText(selected.isEmpty() ? QString() : selected.first()->text());
+
+    // Plain digits whatever the locale: no grouping, sign or blank.
+    const qlonglong clicks = time1->caption().toLongLong() + 1;
+    time1->setCaption(QString::number(clicks));
+}
+
+void Form3::Command3_Click()
+{
+    for (TextBox* text : Text)
+        text->setText(QString());
+    Text11->setText(QString());
+    for (ComboBox* combo : Combo)
+        combo->setEditText(NoColourPrompt);
+    Combo11->setEditText(NoKeyPrompt);
+}
+
+void Form3::Command4_Click()
+{
+    // "copy into file:" of this window has no action.
+}
+
+} // namespace hw

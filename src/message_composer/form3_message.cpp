@@ -1,0 +1,32 @@
+#include "message_composer/form3.h"
+
+#include "colors/colour_table.h"
+
+namespace hw {
+
+// The message window works the other way round from the main window: the
+// click fills the preview at once and the one-shot timer composes the command.
+
+void Form3::Command2_Click()
+{
+    Timer1->start();
+    Label21->setForeColour(Colour(0x000000FFu));
+
+    std::array<Colour, PartRowCount> coloursNow;
+    for (std::size_t k = 0; k < std::size_t(PartRowCount); ++k)
+        coloursNow[k] = X[k]->foreColour();
+    const Preview preview = previewFill(partRows(), coloursNow);
+    for (std::size_t k = 0; k < std::size_t(PartRowCount); ++k)
+        X[k]->setCaption(preview[k].caption);
+    for (std::size_t k = 0; k < std::size_t(PartRowCount); ++k)
+        X[k]->setForeColour(preview[k].colour);
+}
+
+void Form3::Timer1_Timer()
+{
+    // Key and rows as they stand now, at the tick, not as they stood at the click.
+    ausgabe->setText(composeCommand(bindPrefix(Combo11->currentText()), Part1->caption(), partRows()));
+    Timer1->stop();
+}
+
+} // namespace hw

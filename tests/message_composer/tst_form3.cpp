@@ -1,0 +1,850 @@
+#include "colors/colour_table.h"
+#include "controls/application.h"
+#include "controls/fonts.h"
+#include "controls/system_colours.h"
+#include "controls/twips.h"
+#include "message_composer/form3.h"
+#include "name_composer/form1.h"
+#include "support/event_loop.h"
+#include "windows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace hw;
+
+namespace {
+
+const QString Prompt = QStringLiteral("- select a color -");
+const QString KeyPrompt = QStringLiteral("- select a key -");
+constexpr quint32 Red = 0x000000FFu;
+constexpr quint32 Yellow = 0x0000FFFFu;
+constexpr quint32 White = 0x00FFFFFFu;
+constexpr quint32 LimeGreen = 0x0000FF00u;
+
+// Fills a list up to the ten rows with `fill`.
+QStringList padded(QStringList list, const QString& fill)
+{
+    while (list.size() < PartRowCount)
+        list << fill;
+    return list;
+}
+
+// Expected colours of X1..X10: the given ones, the last repeated down the stack.
+QList<quint32> stack(QList<quint32> colours)
+{
+    while (colours.size() < PartRowCount)
+        colours << colours.last();
+    return colours;
+}
+
+QString q(const char* text) { return QString::fromUtf8(text); }
+
+bool sameFont(const QFont& a, const QFont& b)
+{
+    if (a.family() == b.family() && a.pointSizeF() == b.pointSizeF() && a.bold() == b.bold())
+        return true;
+    qWarning("font %s, expected %s", qPrintable(a.toString()), qPrintable(b.toString()));
+    return false;
+}
+
+} // namespace
+
+class TestForm3 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setupApplication(); }
+    void init();
+    void cleanup();
+
+    void createdHiddenWithItsLists();
+    void controlsAtStart();
+    void rowGeometry();
+    void stacking();
+    void tabOrderAndInitialFocus();
+
+    void bindCommand_data();
+    void bindCommand();
+    void composedFromTheRowsAtTheTick();
+    void clickFillsPreviewTickComposes();
+    void realTimerTicksOnceAfterTheClick();
+    void preview_data();
+    void preview();
+    void previewPaintsEachPartInItsRowColour();
+    void headingAndPreviewSurviveReset();
+
+    void addToListTakesKeyAtItsOwnClick();
+    void switchTwice();
+    void tenClicksOnList1();
+    void clickCounterIgnoresLocale();
+    void clickWithNoEntrySelected();
+    void resetChangesOnlyItsTexts();
+    void copyIntoFileDoesNothing();
+
+    void hiddenWindowDoesNotKeepProcessRunning();
+
+private:
+    template <class T = QWidget>
+    T* child(const QString& name) const
+    {
+        T* w = form->findChild<T*>(name);
+        if (!w)
+            qWarning("no control %s", qPrintable(name));
+        return w;
+    }
+    template <class T = QWidget>
+    T* child(const char* name) const { return child<T>(QString::fromLatin1(name)); }
+
+    void setRows(const QStringList& colours, const QStringList& parts);
+    void showForm();
+    void clickEntry(int row, Qt::KeyboardModifiers modifiers = {});
+    QMap<QString, QString> snapshot() const;
+    static QString difference(const QMap<QString, QString>& expected, const QMap<QString, QString>& actual);
+
+    std::unique_ptr<Windows> windows;
+    QPointer<Form3> form;
+};
+
+void TestForm3::init()
+{
+    windows = std::make_unique<Windows>([] {});
+    form = windows->form3();
+}
+
+void TestForm3::cleanup()
+{
+    windows.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestForm3::setRows(const QStringList& colours, const QStringList& parts)
+{
+    const QStringList c = padded(colours, Prompt);
+    const QStringList p = padded(parts, QString());
+    for (int k = 0; k < PartRowCount; ++k) {
+        child<ComboBox>(QStringLiteral("Combo%1").arg(k + 1))->setEditText(c[k]);
+        child<QLineEdit>(QStringLiteral("Text%1").arg(k + 1))->setText(p[k]);
+    }
+}
+
+void TestForm3::showForm()
+{
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+}
+
+void TestForm3::clickEntry(int row, Qt::KeyboardModifiers modifiers)
+{
+    auto* list = child<QListWidget>("List1");
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
+}
+
+// Everything the window's handlers could change, control by control.
+QMap<QString, QString> TestForm3::snapshot() const
+{
+    QMap<QString, QString> state;
+    const auto children = form->findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QObject* object : children) {
+        const QString name = object->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        if (auto* timer = qobject_cast<QTimer*>(object)) {
+            state[name + ".active"] = timer->isActive() ? "yes" : "no";
+            continue;
+        }
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget)
+            continue;
+        state[name + ".hidden"] = widget->isHidden() ? "yes" : "no";
+        state[name + ".geometry"] = QStringLiteral("%1,%2 %3x%4")
+                                        .arg(widget->x()).arg(widget->y()).arg(widget->width()).arg(widget->height());
+        if (auto* label = qobject_cast<Label*>(widget)) {
+            state[name + ".caption"] = label->caption();
+            state[name + ".foreColour"] = QString::number(label->foreColour().value(), 16);
+        } else if (auto* combo = qobject_cast<ComboBox*>(widget)) {
+            QStringList entries;
+            for (int i = 0; i < combo->count(); ++i)
+                entries << combo->itemText(i);
+            state[name + ".text"] = combo->currentText();
+            state[name + ".entries"] = entries.join(u'\n');
+        } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+            QStringList entries;
+            for (int i = 0; i < list->count(); ++i)
+                entries << list->item(i)->text();
+            state[name + ".entries"] = entries.join(u'\n');
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            state[name + ".text"] = edit->text();
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            state[name + ".caption"] = button->text();
+        }
+    }
+    return state;
+}
+
+QString TestForm3::difference(const QMap<QString, QString>& expected, const QMap<QString, QString>& actual)
+{
+    QStringList lines;
+    QStringList keys = expected.keys() + actual.keys();
+    keys.removeDuplicates();
+    for (const QString& key : keys) {
+        if (expected.value(key) != actual.value(key))
+            lines << QStringLiteral("%1: expected '%2', got '%3'").arg(key, expected.value(key), actual.value(key));
+    }
+    return lines.join(u'\n');
+}
+
+void TestForm3::createdHiddenWithItsLists()
+{
+    QVERIFY(windows->hasForm3());
+    QVERIFY(!windows->hasForm1());
+    QVERIFY(!form->isVisible());
+    QCOMPARE(windows->form3(), form.data()); // one window, created once
+
+    QCOMPARE(form->objectName(), QStringLiteral("Form3"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Zyr 2 - Hueweaver Editor"));
+    QCOMPARE(form->size(), QSize(664, 488));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    const Qt::WindowFlags flags = form->windowFlags();
+    QCOMPARE(form->windowType(), Qt::Window);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form->testAttribute(Qt::WA_QuitOnClose));
+    QCOMPARE(form->palette().color(QPalette::Window), resolve(colours::ButtonFace));
+
+    for (int k = 1; k <= 10; ++k) {
+        auto* combo = child<ComboBox>(QStringLiteral("Combo%1").arg(k));
+        QVERIFY(combo);
+        QCOMPARE(combo->currentText(), Prompt);
+        QCOMPARE(combo->count(), 26);
+        for (int i = 0; i < 26; ++i)
+            QCOMPARE(combo->itemText(i), colourRow(i + 1).label);
+        QCOMPARE(combo->itemText(0), QStringLiteral("01 red"));
+        QCOMPARE(combo->itemText(20), QStringLiteral("21 whitepink"));
+        QCOMPARE(combo->itemText(25), QStringLiteral("26 darkgray"));
+    }
+
+    const QStringList keys = {
+        "Tasterturbefehl (ABC,123)", "BACKSPACE", "CAPS", "DEL", "END", "ENTER", "F1", "F2", "F3", "F4", "F5", "F6",
+        "F7", "F8", "F9", "F10", "F11", "F12", "HOME", "INS", "MOUSE1", "MOUSE2", "MOUSE3", "MWHEELDOWN", "MWHEELUP",
+        "PAUSE", "PGDN", "Space", "TAB", "LSHIFT", "RSHIFT", "LEFTARROW", "UPARROW", "RIGHTARROW", "DOWNARROW"};
+    auto* keyBox = child<ComboBox>("Combo11");
+    QCOMPARE(keyBox->currentText(), KeyPrompt);
+    QCOMPARE(keyBox->count(), 35);
+    for (int i = 0; i < keys.size(); ++i)
+        QCOMPARE(keyBox->itemText(i), keys[i]);
+
+    // The quote label: one double quote, hidden, never painted.
+    auto* quote = child<Label>("Part1");
+    QCOMPARE(quote, form->Part1);
+    QCOMPARE(quote->caption(), QStringLiteral("\""));
+    QCOMPARE(quote->caption().size(), 1);
+    QVERIFY(quote->isHidden());
+    QVERIFY(quote->isOpaque());
+    QCOMPARE(quote->geometry(), twipsRect(120, 6960, 975, 255));
+
+    // The load step starts nothing.
+    auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 1);
+    QVERIFY(!timer->isActive());
+}
+
+void TestForm3::controlsAtStart()
+{
+    const QFont lc825 = fonts::lucidaConsole(8.25);
+
+    struct LabelSpec { const char* name; const char* caption; QRect geometry; quint32 colour; };
+    const quint32 plain = colours::DefaultLabelText.value();
+    const LabelSpec labels[] = {
+        {"Label23", "color of the message", twipsRect(3120, 395, 2175, 255), Red},
+        {"Label24", "bind your message", twipsRect(3120, 4485, 2175, 255), Red},
+        {"Label22", "key", twipsRect(360, 4800, 495, 255), plain},
+        {"Label21", "YOUR MESSAGE:", twipsRect(2400, 5805, 1455, 255), plain},
+        {"time1", "0", twipsRect(8520, 5640, 375, 135), plain},
+    };
+    for (const LabelSpec& spec : labels) {
+        auto* label = child<Label>(spec.name);
+        QVERIFY2(label, spec.name);
+        QCOMPARE(label->caption(), q(spec.caption));
+        QCOMPARE(label->geometry(), spec.geometry);
+        QCOMPARE(label->foreColour().value(), spec.colour);
+        QVERIFY(sameFont(label->font(), lc825));
+        QVERIFY(!label->isOpaque());
+        QVERIFY(!label->isHidden());
+    }
+
+    for (int k = 1; k <= 10; ++k) {
+        auto* layer = child<Label>(QStringLiteral("X%1").arg(k));
+        QVERIFY(layer);
+        QVERIFY(layer->caption().isEmpty());
+        QCOMPARE(layer->foreColour(), colours::DefaultLabelText);
+        QCOMPARE(layer->geometry(), twipsRect(240, 6120, 6015, 255));
+        QVERIFY(sameFont(layer->font(), fonts::lucidaConsole(9.75, true)));
+        QVERIFY(!layer->isOpaque());
+    }
+
+    struct ButtonSpec { const char* name; const char* caption; QRect geometry; };
+    const ButtonSpec buttons[] = {
+        {"Command1", "add to list", twipsRect(5160, 6480, 1215, 285)},
+        {"Command2", "create message", twipsRect(4920, 5400, 1455, 285)},
+        {"Command3", "reset", twipsRect(3840, 5400, 975, 285)},
+        {"Command4", "copy into file:", twipsRect(6840, 6840, 1215, 285)},
+        {"Command5", "switch", twipsRect(9000, 5520, 735, 285)},
+    };
+    for (const ButtonSpec& spec : buttons) {
+        auto* button = child<Button>(spec.name);
+        QVERIFY2(button, spec.name);
+        QCOMPARE(button->text(), q(spec.caption));
+        QCOMPARE(button->geometry(), spec.geometry);
+        QCOMPARE(button->backColour().value(), 0x8000000Du);
+        QVERIFY(sameFont(button->font(), form->font()));
+    }
+
+    struct BoxSpec { const char* name; const char* text; QRect geometry; };
+    const BoxSpec boxes[] = {
+        {"ausgabe", "", twipsRect(240, 6480, 4815, 285)},
+        {"info2", "Under Construction", twipsRect(6840, 6120, 2895, 285)},
+        {"info", "Under Construction", twipsRect(6840, 6480, 2895, 285)},
+        {"Text11", "Under Construction", twipsRect(8160, 6840, 1575, 285)},
+    };
+    for (const BoxSpec& spec : boxes) {
+        auto* box = child<QLineEdit>(spec.name);
+        QVERIFY2(box, spec.name);
+        QCOMPARE(box->text(), q(spec.text));
+        QCOMPARE(box->geometry(), spec.geometry);
+        QVERIFY(sameFont(box->font(), form->font()));
+        QVERIFY(!box->isHidden());
+    }
+    QCOMPARE(child("Combo11")->geometry(), twipsRect(960, 4800, 2775, 285));
+    QVERIFY(sameFont(child("Combo11")->font(), lc825));
+
+    for (const char* name : {"List1", "List2"}) {
+        auto* list = child<QListWidget>(name);
+        QVERIFY2(list, name);
+        QCOMPARE(list->geometry(), twipsRect(6840, 720, 2895, 4740));
+        QCOMPARE(list->count(), 0);
+        QVERIFY(!list->isSortingEnabled());
+        QVERIFY(!list->isHidden());
+        QVERIFY(sameFont(list->font(), form->font()));
+    }
+
+    QCOMPARE(child("Text1")->toolTip(), QStringLiteral("example: XYZ (for clan name)"));
+    QCOMPARE(child("Text2")->toolTip(), QStringLiteral("example: YourNameHere (for your name)"));
+    QCOMPARE(child("Text3")->toolTip(), QStringLiteral("leave blank if you don't need the rest of the fields"));
+    for (int k = 4; k <= 10; ++k)
+        QVERIFY(child(QStringLiteral("Text%1").arg(k))->toolTip().isEmpty());
+
+    auto* title = child<ImageBox>("Image29");
+    QCOMPARE(title->geometry(), QRect(0, 0, 150, 45));
+    QCOMPARE(title->picture().size(), QSize(150, 45));
+    QCOMPARE(title->toolTip(), QStringLiteral("Version 1.01a"));
+    auto* background = child<ImageBox>("shape2");
+    QCOMPARE(background->geometry(), QRect(0, 0, 1080, 828));
+    const QImage field = background->picture().toImage();
+    QCOMPARE(field.pixelColor(0, 0), QColor(42, 44, 64));
+    QCOMPARE(field.pixelColor(663, 487), QColor(42, 44, 64));
+
+    struct LineSpec { const char* name; QPoint from, to; };
+    const LineSpec lines[] = {
+        {"Line1", {3840, 5880}, {6480, 5880}}, {"Line2", {120, 5280}, {6480, 5280}},
+        {"Line3", {120, 6840}, {6480, 6840}},  {"Line4", {2400, 480}, {3000, 480}},
+        {"Line5", {3000, 4560}, {120, 4560}},  {"Line6", {6480, 480}, {5280, 480}},
+        {"Line7", {5040, 4560}, {6480, 4560}}, {"Line8", {2280, 5880}, {120, 5880}},
+        {"Line9", {120, 6000}, {120, 6720}},   {"Line10", {6600, 360}, {6600, 6960}},
+    };
+    for (const LineSpec& spec : lines) {
+        auto* line = child<Line>(spec.name);
+        QVERIFY2(line, spec.name);
+        QCOMPARE(line->from(), spec.from);
+        QCOMPARE(line->to(), spec.to);
+        QCOMPARE(line->colour(), colours::DefaultLine);
+        QVERIFY(line->width() == 1 || line->height() == 1);
+    }
+    QCOMPARE(child("Line10")->geometry(), QRect(440, 24, 1, 441));
+}
+
+void TestForm3::rowGeometry()
+{
+    for (int k = 1; k <= 10; ++k) {
+        const int top = 720 + 360 * (k - 1);
+        QCOMPARE(child(QStringLiteral("Label%1").arg(10 + k))->geometry(), twipsRect(240, top, 615, 255));
+        QCOMPARE(child(QStringLiteral("Combo%1").arg(k))->geometry(), twipsRect(960, top, 2775, 285));
+        QCOMPARE(child(QStringLiteral("Label%1").arg(k))->geometry(), twipsRect(4080, top, 615, 255));
+        QCOMPARE(child(QStringLiteral("Text%1").arg(k))->geometry(), twipsRect(4800, top, 1575, 285));
+        QCOMPARE(child<Label>(QStringLiteral("Label%1").arg(10 + k))->caption(), QStringLiteral("color"));
+        QCOMPARE(child<Label>(QStringLiteral("Label%1").arg(k))->caption(), QStringLiteral("part%1").arg(k));
+        QVERIFY(sameFont(child(QStringLiteral("Combo%1").arg(k))->font(), fonts::lucidaConsole(8.25)));
+        QVERIFY(sameFont(child(QStringLiteral("Text%1").arg(k))->font(), fonts::lucidaConsole(8.25)));
+    }
+    QCOMPARE(child("Combo10")->y(), 3960 / 15);
+}
+
+void TestForm3::stacking()
+{
+    // Later siblings are painted above earlier ones.
+    const QObjectList& children = form->children();
+    auto index = [&](const QString& name) { return children.indexOf(child(name)); };
+    QCOMPARE(index("shape2"), 0);
+    QVERIFY(index("Image29") > index("shape2"));
+    for (int k = 1; k < 10; ++k)
+        QVERIFY2(index(QStringLiteral("X%1").arg(k)) > index(QStringLiteral("X%1").arg(k + 1)), "X1 on top");
+    QVERIFY(index("List1") > index("List2"));
+    // Every box, list and button lies above every label, line and picture.
+    int topmostPainted = -1;
+    int lowestWindowed = int(children.size());
+    for (int i = 0; i < children.size(); ++i) {
+        QObject* c = children[i];
+        if (qobject_cast<Label*>(c) || qobject_cast<Line*>(c) || qobject_cast<ImageBox*>(c))
+            topmostPainted = std::max(topmostPainted, i);
+        else if (qobject_cast<QWidget*>(c))
+            lowestWindowed = std::min(lowestWindowed, i);
+    }
+    QVERIFY(topmostPainted < lowestWindowed);
+
+    // Where the lists lie, List1 is what the user reaches.
+    showForm();
+    const QPoint centre = child("List1")->geometry().center();
+    QCOMPARE(form->childAt(centre)->parentWidget(), child("List1"));
+}
+
+void TestForm3::tabOrderAndInitialFocus()
+{
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QCOMPARE(QApplication::focusWidget(), child("Text10"));
+
+    QStringList expected;
+    for (int k = 9; k >= 1; --k)
+        expected << QStringLiteral("Text%1").arg(k);
+    for (int k = 10; k >= 1; --k)
+        expected << QStringLiteral("Combo%1").arg(k);
+    expected << "Combo11" << "ausgabe" << "Command1" << "Command2" << "Command3" << "info" << "Command4" << "Text11"
+             << "List1" << "info2" << "List2" << "Command5" << "Text10";
+    for (const QString& name : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        // An editable list gives the focus to its edit field, a list box to itself.
+        while (focus && (focus->objectName().isEmpty() || focus->objectName().startsWith(QLatin1String("qt_"))))
+            focus = focus->parentWidget();
+        QVERIFY(focus);
+        QCOMPARE(focus->objectName(), name);
+    }
+}
+
+void TestForm3::bindCommand_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("colours");
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("worked example") << "F1" << QStringList{"01 red", "07 white"} << QStringList{"XYZ", "YourNameHere"}
+                                    << q("bind F1 \"^1XYZ^7YourNameHere\"") << 29;
+    QTest::newRow("nothing chosen") << KeyPrompt << QStringList{} << QStringList{}
+                                    << q("bind - select a key - \"\"") << 24;
+    QTest::newRow("key box emptied") << "" << QStringList{"03 yellow"} << QStringList{"hi"}
+                                     << q("bind  \"^3hi\"") << 12;
+    QTest::newRow("hint entry is the key") << "Tasterturbefehl (ABC,123)" << QStringList{} << QStringList{"x"}
+                                           << q("bind Tasterturbefehl (ABC,123) \"x\"") << 34;
+    QTest::newRow("typed key kept as is") << " my key ^1\" " << QStringList{} << QStringList{}
+                                          << q("bind  my key ^1\"  \"\"") << 20;
+    QTest::newRow("codes and parts in row order")
+        << "F12"
+        << QStringList{"01 red", "02 olivegreen", "03 yellow", "04 midnightblue", "05 cyan", "06 pink", "07 white",
+                       "08 orange", "09 redorange", "26 darkgray"}
+        << QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}
+        << q("bind F12 \"^1a^2b^3c^4d^5e^6f^7g^bh^ci^-j\"") << 41;
+    QTest::newRow("code alone, part alone, repeated code")
+        << "TAB" << QStringList{"13 limegreen", "", "13 limegreen", "01 Red", "red"}
+        << QStringList{"", "one", "two", "three", "four"}
+        << q("bind TAB \"^gone^gtwothreefour\"") << 30;
+    QTest::newRow("carets and quotes in parts unchanged")
+        << "F2" << QStringList{"- select a color -", "07 white"} << QStringList{"^1a\"", " b "}
+        << q("bind F2 \"^1a\"^7 b \"") << 19;
+}
+
+void TestForm3::bindCommand()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, colours);
+    QFETCH(QStringList, parts);
+    QFETCH(QString, expected);
+    QFETCH(int, length);
+
+    setRows(colours, parts);
+    child<ComboBox>("Combo11")->setEditText(key);
+    child<QLineEdit>("ausgabe")->setText(QStringLiteral("typed by hand")); // replaced, not extended
+    form->Command2_Click();
+    form->Timer1_Timer();
+    QCOMPARE(child<QLineEdit>("ausgabe")->text(), expected);
+    QCOMPARE(expected.size(), length);
+    QVERIFY(!form->Timer1->isActive());
+
+    // The same command again from the same rows.
+    form->Command2_Click();
+    form->Timer1_Timer();
+    QCOMPARE(child<QLineEdit>("ausgabe")->text(), expected);
+}
+
+void TestForm3::composedFromTheRowsAtTheTick()
+{
+    setRows({"01 red"}, {"old"});
+    child<ComboBox>("Combo11")->setEditText(QStringLiteral("F1"));
+    form->Command2_Click();
+    // Changed between the click and the tick: the command follows the change,
+    // the preview keeps what the click showed.
+    setRows({"03 yellow"}, {"new"});
+    child<ComboBox>("Combo11")->setEditText(QStringLiteral("F2"));
+    form->Timer1_Timer();
+    QCOMPARE(child<QLineEdit>("ausgabe")->text(), q("bind F2 \"^3new\""));
+    QCOMPARE(child<Label>("X10")->caption(), QStringLiteral("old"));
+    QCOMPARE(child<Label>("X1")->foreColour().value(), Red);
+}
+
+void TestForm3::clickFillsPreviewTickComposes()
+{
+    showForm();
+    setRows({"01 red", "03 yellow"}, {"XYZ", "Msg"});
+    child<ComboBox>("Combo11")->setEditText(QStringLiteral("F5"));
+    auto* ausgabe = child<QLineEdit>("ausgabe");
+    ausgabe->setText(QStringLiteral("earlier"));
+
+    QTest::mouseClick(child("Command2"), Qt::LeftButton);
+    // In the click: timer on, heading red, preview filled; no command yet.
+    QVERIFY(form->Timer1->isActive());
+    QCOMPARE(child<Label>("Label21")->foreColour().value(), Red);
+    QCOMPARE(child<Label>("X1")->caption(), QStringLiteral("XYZ"));
+    QCOMPARE(child<Label>("X2")->caption(), QStringLiteral("XYZMsg"));
+    QCOMPARE(child<Label>("X10")->caption(), QStringLiteral("XYZMsg"));
+    QCOMPARE(child<Label>("X1")->foreColour().value(), Red);
+    QCOMPARE(child<Label>("X2")->foreColour().value(), Yellow);
+    QCOMPARE(ausgabe->text(), QStringLiteral("earlier"));
+
+    form->Timer1_Timer();
+    QCOMPARE(ausgabe->text(), q("bind F5 \"^1XYZ^3Msg\""));
+    QVERIFY(!form->Timer1->isActive());
+    // The tick leaves the preview alone.
+    QCOMPARE(child<Label>("X10")->caption(), QStringLiteral("XYZMsg"));
+    QCOMPARE(child<Label>("X2")->foreColour().value(), Yellow);
+}
+
+void TestForm3::realTimerTicksOnceAfterTheClick()
+{
+    showForm();
+    setRows({"05 cyan"}, {"go"});
+    child<ComboBox>("Combo11")->setEditText(QStringLiteral("ENTER"));
+    QSignalSpy ticks(form->Timer1, &QTimer::timeout);
+    auto* ausgabe = child<QLineEdit>("ausgabe");
+
+    QTest::mouseClick(child("Command2"), Qt::LeftButton);
+    QCOMPARE(form->Timer1->interval(), 1);
+    QVERIFY(form->Timer1->isActive());
+    QCOMPARE(ticks.count(), 0);
+    QVERIFY(ausgabe->text().isEmpty());
+    QCOMPARE(child<Label>("X1")->caption(), QStringLiteral("go"));
+
+    QTRY_COMPARE(ticks.count(), 1);
+    QCOMPARE(ausgabe->text(), q("bind ENTER \"^5go\""));
+    QVERIFY(!form->Timer1->isActive());
+    QTest::qWait(30);
+    QCOMPARE(ticks.count(), 1); // one-shot
+}
+
+void TestForm3::preview_data()
+{
+    QTest::addColumn<QStringList>("earlier"); // colour lists of an earlier click, if any
+    QTest::addColumn<QStringList>("colours");
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QList<quint32>>("expected");
+
+    const quint32 plain = colours::DefaultLabelText.value();
+    QTest::newRow("all at the prompt") << QStringList{} << QStringList{} << QStringList{"a", "b"}
+                                       << stack({White});
+    QTest::newRow("row 1 red, the rest without colour") << QStringList{} << QStringList{"01 red"}
+                                                        << QStringList{"a", "b", "c"} << stack({Red});
+    QTest::newRow("white, yellow, emptied list")
+        << QStringList{} << QStringList{Prompt, "03 yellow", ""} << QStringList{"a", "b", "c"}
+        << stack({White, Yellow});
+    QTest::newRow("typed text on the first click keeps the default")
+        << QStringList{} << QStringList{"01 red", "yellow"} << QStringList{"a", "b", "c"} << stack({Red, plain});
+    QTest::newRow("typed text keeps the colour of the click before")
+        << QStringList{"01 red", "13 limegreen"} << QStringList{"01 red", "13 LimeGreen"}
+        << QStringList{"a", "b", "c"} << stack({Red, LimeGreen});
+    QTest::newRow("system colour passed down unresolved")
+        << QStringList{} << QStringList{"10 dodgerblue"} << QStringList{"a"} << stack({0x80000001u});
+}
+
+void TestForm3::preview()
+{
+    QFETCH(QStringList, earlier);
+    QFETCH(QStringList, colours);
+    QFETCH(QStringList, parts);
+    QFETCH(QList<quint32>, expected);
+
+    if (!earlier.isEmpty()) {
+        setRows(earlier, parts);
+        form->Command2_Click();
+        form->Timer1_Timer();
+    }
+    setRows(colours, parts);
+    form->Command2_Click();
+    for (int k = 1; k <= 10; ++k) {
+        auto* layer = child<Label>(QStringLiteral("X%1").arg(k));
+        QCOMPARE(layer->caption(), parts.mid(0, k).join(QString()));
+        QCOMPARE(layer->foreColour().value(), expected[k - 1]);
+    }
+    QCOMPARE(child<Label>("Label21")->foreColour().value(), Red);
+}
+
+void TestForm3::previewPaintsEachPartInItsRowColour()
+{
+    showForm();
+    setRows({"01 red", "03 yellow", Prompt}, {"MMMM", "MMMM", "MMMM"});
+    QTest::mouseClick(child("Command2"), Qt::LeftButton);
+
+    auto* top = child<Label>("X1");
+    const QImage image = form->grab(top->geometry()).toImage();
+    const int part = QFontMetrics(top->font()).horizontalAdvance(QStringLiteral("MMMM"));
+    QVERIFY(3 * part < image.width());
+    // Count the pixels of each colour in the place of each part.
+    auto count = [&](int from, int to, auto isColour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = from; x < to; ++x)
+                if (isColour(image.pixelColor(x, y)))
+                    ++n;
+        return n;
+    };
+    auto red = [](QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; };
+    auto yellow = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; };
+    QVERIFY(count(0, part, red) > 10);
+    QCOMPARE(count(0, part, yellow), 0); // X1 covers the same letters of X2
+    QVERIFY(count(part, 3 * part, yellow) > 20);
+    QCOMPARE(count(part, 3 * part, red), 0);
+    QCOMPARE(count(3 * part, image.width(), yellow) + count(3 * part, image.width(), red), 0);
+
+    // The heading turned red too.
+    const QImage heading = form->grab(child("Label21")->geometry()).toImage();
+    int redInk = 0;
+    for (int y = 0; y < heading.height(); ++y)
+        for (int x = 0; x < heading.width(); ++x)
+            redInk += red(heading.pixelColor(x, y)) ? 1 : 0;
+    QVERIFY(redInk > 10);
+}
+
+void TestForm3::headingAndPreviewSurviveReset()
+{
+    setRows({"01 red"}, {"kept"});
+    form->Command2_Click();
+    form->Timer1_Timer();
+    form->Command3_Click();
+    QCOMPARE(child<Label>("Label21")->foreColour().value(), Red);
+    QCOMPARE(child<Label>("X10")->caption(), QStringLiteral("kept"));
+    QCOMPARE(child<Label>("X5")->foreColour().value(), Red);
+    // The next click shows the rows as reset left them.
+    form->Command2_Click();
+    QVERIFY(child<Label>("X10")->caption().isEmpty());
+    QCOMPARE(child<Label>("X5")->foreColour().value(), White);
+    QCOMPARE(child<Label>("Label21")->foreColour().value(), Red);
+}
+
+void TestForm3::addToListTakesKeyAtItsOwnClick()
+{
+    showForm();
+    auto* list1 = child<QListWidget>("List1");
+    auto* list2 = child<QListWidget>("List2");
+    auto* keyBox = child<ComboBox>("Combo11");
+    auto* ausgabe = child<QLineEdit>("ausgabe");
+
+    // Before any "create message": the prompt as key, an empty command.
+    QTest::mouseClick(child("Command1"), Qt::LeftButton);
+    QCOMPARE(list1->count(), 1);
+    QCOMPARE(list1->item(0)->text(), KeyPrompt);
+    QCOMPARE(list2->item(0)->text(), QString());
+
+    setRows({"01 red"}, {"hi"});
+    keyBox->setEditText(QStringLiteral("F1"));
+    form->Command2_Click();
+    form->Timer1_Timer();
+    keyBox->setEditText(QStringLiteral("F2")); // changed after the command was composed
+    QTest::mouseClick(child("Command1"), Qt::LeftButton);
+    QTest::mouseClick(child("Command1"), Qt::LeftButton); // the same pair again
+    ausgabe->setText(QStringLiteral("edited"));
+    keyBox->setEditText(QString());
+    QTest::mouseClick(child("Command1"), Qt::LeftButton);
+
+    const QStringList keys = {KeyPrompt, "F2", "F2", ""};
+    const QStringList commands = {"", q("bind F1 \"^1hi\""), q("bind F1 \"^1hi\""), "edited"};
+    QCOMPARE(list1->count(), keys.size());
+    QCOMPARE(list2->count(), commands.size());
+    for (int i = 0; i < keys.size(); ++i) {
+        QCOMPARE(list1->item(i)->text(), keys[i]);
+        QCOMPARE(list2->item(i)->text(), commands[i]);
+    }
+    // Nothing selected, nothing else touched.
+    QVERIFY(list1->selectedItems().isEmpty());
+    QVERIFY(list2->selectedItems().isEmpty());
+    QCOMPARE(keyBox->currentText(), QString());
+    QCOMPARE(ausgabe->text(), QStringLiteral("edited"));
+    QVERIFY(!list1->isHidden());
+}
+
+void TestForm3::switchTwice()
+{
+    showForm();
+    auto* list1 = child<QListWidget>("List1");
+    auto* list2 = child<QListWidget>("List2");
+    const QPoint centre = list1->geometry().center();
+
+    QTest::mouseClick(child("Command5"), Qt::LeftButton);
+    QVERIFY(list1->isHidden());
+    QVERIFY(list2->isVisible());
+    QCOMPARE(form->childAt(centre)->parentWidget(), list2); // the commands show
+
+    QTest::mouseClick(child("Command5"), Qt::LeftButton);
+    QVERIFY(list1->isVisible());
+    QVERIFY(list2->isVisible());
+    QCOMPARE(form->childAt(centre)->parentWidget(), list1); // the keys again
+
+    // The window's own visibility is not what counts: switching works hidden too.
+    form->hide();
+    form->Command5_Click();
+    QVERIFY(list1->isHidden());
+    form->Command5_Click();
+    QVERIFY(!list1->isHidden());
+}
+
+void TestForm3::tenClicksOnList1()
+{
+    showForm();
+    auto* keyBox = child<ComboBox>("Combo11");
+    for (const char* key : {"F1", "F2", "Space"}) {
+        keyBox->setEditText(q(key));
+        form->Command1_Click();
+    }
+    const int picks[10] = {0, 1, 2, 2, 1, 0, 0, 2, 2, 1};
+    const QStringList keys = {"F1", "F2", "Space"};
+    auto* info2 = child<QLineEdit>("info2");
+    auto* counter = child<Label>("time1");
+    for (int i = 0; i < 10; ++i) {
+        clickEntry(picks[i]);
+        QCOMPARE(info2->text(), keys[picks[i]]);
+        QCOMPARE(counter->caption(), QString::number(i + 1)); // also a repeat on the same entry counts
+    }
+    QCOMPARE(counter->caption(), QStringLiteral("10"));
+    QCOMPARE(info2->text(), QStringLiteral("F2"));
+
+    form->Command3_Click();
+    QCOMPARE(counter->caption(), QStringLiteral("10"));
+    QCOMPARE(info2->text(), QStringLiteral("F2"));
+}
+
+void TestForm3::clickCounterIgnoresLocale()
+{
+    showForm();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    child<ComboBox>("Combo11")->setEditText(QStringLiteral("F1"));
+    form->Command1_Click();
+    auto* counter = child<Label>("time1");
+    counter->setCaption(QStringLiteral("999"));
+    clickEntry(0);
+    QCOMPARE(counter->caption(), QStringLiteral("1000"));
+    counter->setCaption(QStringLiteral("1234566"));
+    clickEntry(0);
+    QCOMPARE(counter->caption(), QStringLiteral("1234567"));
+}
+
+void TestForm3::clickWithNoEntrySelected()
+{
+    showForm();
+    child<ComboBox>("Combo11")->setEditText(QStringLiteral("F3"));
+    form->Command1_Click();
+    clickEntry(0);
+    QCOMPARE(child<QLineEdit>("info2")->text(), QStringLiteral("F3"));
+    // A control-click takes the selection away again: the click still counts,
+    // and there is no selected key to show.
+    clickEntry(0, Qt::ControlModifier);
+    QVERIFY(child<QListWidget>("List1")->selectedItems().isEmpty());
+    QCOMPARE(child<QLineEdit>("info2")->text(), QString());
+    QCOMPARE(child<Label>("time1")->caption(), QStringLiteral("2"));
+}
+
+void TestForm3::resetChangesOnlyItsTexts()
+{
+    showForm();
+    // A window with something in every control that reset could touch.
+    setRows({"01 red", "typed", "", "13 limegreen"}, {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"});
+    child<ComboBox>("Combo5")->setCurrentIndex(4); // picked from the list
+    child<ComboBox>("Combo11")->setCurrentIndex(6);
+    child<QLineEdit>("Text11")->setText(QStringLiteral("eleven"));
+    child<QLineEdit>("info")->setText(QStringLiteral("info text"));
+    QTest::mouseClick(child("Command2"), Qt::LeftButton);
+    form->Timer1_Timer();
+    QTest::mouseClick(child("Command1"), Qt::LeftButton);
+    clickEntry(0);
+    QTest::mouseClick(child("Command5"), Qt::LeftButton);
+
+    QMap<QString, QString> expected = snapshot();
+    for (int k = 1; k <= 10; ++k) {
+        expected[QStringLiteral("Text%1.text").arg(k)] = QString();
+        expected[QStringLiteral("Combo%1.text").arg(k)] = Prompt;
+    }
+    expected[QStringLiteral("Text11.text")] = QString();
+    expected[QStringLiteral("Combo11.text")] = KeyPrompt;
+
+    QTest::mouseClick(child("Command3"), Qt::LeftButton);
+    QString diff = difference(expected, snapshot());
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    QCOMPARE(child<QLineEdit>("ausgabe")->text(), q("bind F1 \"^1abc^gd^5efghij\""));
+    QCOMPARE(child<Label>("Label21")->foreColour().value(), Red);
+    QVERIFY(child("List1")->isHidden());
+
+    // Twice is as once.
+    QTest::mouseClick(child("Command3"), Qt::LeftButton);
+    diff = difference(expected, snapshot());
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+void TestForm3::copyIntoFileDoesNothing()
+{
+    showForm();
+    setRows({"01 red"}, {"x"});
+    child<ComboBox>("Combo11")->setEditText(QStringLiteral("F9"));
+    form->Command2_Click();
+    form->Timer1_Timer();
+    form->Command1_Click();
+
+    const QStringList filesBefore = QDir::current().entryList(QDir::AllEntries | QDir::Hidden);
+    const QMap<QString, QString> before = snapshot();
+    QTest::mouseClick(child("Command4"), Qt::LeftButton);
+    QTest::qWait(20);
+    const QString diff = difference(before, snapshot());
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::Hidden), filesBefore);
+    QVERIFY(!windows->hasForm1());
+    QVERIFY(!windows->hasForm2());
+}
+
+void TestForm3::hiddenWindowDoesNotKeepProcessRunning()
+{
+    Form1* main = windows->form1();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QVERIFY(form->isHidden());
+    QVERIFY(test::quitsAfter([main] { main->close(); }));
+    QVERIFY(form); // still there, still hidden
+    QVERIFY(form->isHidden());
+}
+
+QTEST_MAIN(TestForm3)
+#include "tst_form3.moc"

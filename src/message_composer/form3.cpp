@@ -1,7 +1,9 @@
 #include "message_composer/form3.h"
 
 #include "colors/colour_table.h"
+#include "controls/build.h"
 #include "controls/fonts.h"
+#include "controls/part_rows.h"
 #include "controls/pictures.h"
 #include "controls/system_colours.h"
 #include "controls/twips.h"
@@ -11,40 +13,6 @@
 namespace hw {
 
 namespace {
-
-template <class W>
-W* make(QWidget* parent, const QString& name, QRect geometry)
-{
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    w->setGeometry(geometry);
-    return w;
-}
-
-Label* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& caption, const QFont& font)
-{
-    auto* label = make<Label>(parent, name, geometry);
-    label->setCaption(caption);
-    label->setFont(font);
-    return label;
-}
-
-ImageBox* makeImage(QWidget* parent, const QString& name, QPoint place, const QString& picture)
-{
-    auto* image = new ImageBox(parent);
-    image->setObjectName(name);
-    image->setPicture(pictures::load(picture));
-    image->setGeometry(QRect(place, image->picture().size()));
-    return image;
-}
-
-Button* makeButton(QWidget* parent, const QString& name, QRect geometry, const QString& caption)
-{
-    auto* button = make<Button>(parent, name, geometry);
-    button->setText(caption);
-    button->setBackColour(colours::Selection);
-    return button;
-}
 
 constexpr int rowTop(int row) { return 720 + 360 * (row - 1); } // row 1..10, twips
 
@@ -116,10 +84,7 @@ void Form3::buildControls()
 
     for (int n = 1; n <= 10; ++n) {
         const LineEnds& ends = LineTable[n - 1];
-        auto* line = new Line(this);
-        line->setObjectName(QStringLiteral("Line%1").arg(n));
-        line->setEnds(ends.x1, ends.y1, ends.x2, ends.y2);
-        Lines[std::size_t(n - 1)] = line;
+        Lines[std::size_t(n - 1)] = makeLine(this, QStringLiteral("Line%1").arg(n), ends.x1, ends.y1, ends.x2, ends.y2);
     }
 
     Label23 = makeLabel(this, QStringLiteral("Label23"), twipsRect(3120, 395, 2175, 255),
@@ -140,13 +105,9 @@ void Form3::buildControls()
                         QStringLiteral("YOUR MESSAGE:"), lc825);
     time1 = makeLabel(this, QStringLiteral("time1"), twipsRect(8520, 5640, 375, 135), QStringLiteral("0"), lc825);
 
-    // The preview stack: X10 is made first and lies at the bottom, X1 last and on top.
-    for (int k = PartRowCount; k >= 1; --k) {
-        Label* layer = makeLabel(this, QStringLiteral("X%1").arg(k), twipsRect(240, 6120, 6015, 255), QString(),
-                                 lc975bold);
+    X = makePreviewLabels(this, twipsRect(240, 6120, 6015, 255), lc975bold);
+    for (Label* layer : X)
         layer->setOpaque(false, PreviewBackColour);
-        X[std::size_t(k - 1)] = layer;
-    }
 
     Part1 = makeLabel(this, QStringLiteral("Part1"), twipsRect(120, 6960, 975, 255), QStringLiteral("\""),
                       windowFont);
@@ -210,10 +171,7 @@ void Form3::buildControls()
         setTabOrder(order[i - 1], order[i]);
     Text[PartRowCount - 1]->setFocus();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1);
-    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1 = makeTimer(this, QStringLiteral("Timer1"), 1);
 
     connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
     connect(Timer1, &QTimer::timeout, this, &Form3::Timer1_Timer);
@@ -235,10 +193,7 @@ void Form3::Form_Load()
 
 PartRows Form3::partRows() const
 {
-    PartRows rows;
-    for (std::size_t k = 0; k < std::size_t(PartRowCount); ++k)
-        rows[k] = {Combo[k]->currentText(), Text[k]->text()};
-    return rows;
+    return readPartRows(Combo, Text);
 }
 
 } // namespace hw

@@ -1,6 +1,7 @@
 #include "message_composer/form3.h"
 
 #include "colors/colour_table.h"
+#include "controls/part_rows.h"
 
 namespace hw {
 
@@ -12,14 +13,7 @@ void Form3::Command2_Click()
     Timer1->start();
     Label21->setForeColour(Colour(0x000000FFu));
 
-    std::array<Colour, PartRowCount> coloursNow;
-    for (std::size_t k = 0; k < std::size_t(PartRowCount); ++k)
-        coloursNow[k] = X[k]->foreColour();
-    const Preview preview = previewFill(partRows(), coloursNow);
-    for (std::size_t k = 0; k < std::size_t(PartRowCount); ++k)
-        X[k]->setCaption(preview[k].caption);
-    for (std::size_t k = 0; k < std::size_t(PartRowCount); ++k)
-        X[k]->setForeColour(preview[k].colour);
+    fillPreviewLabels(X, partRows());
 }
 
 void Form3::Timer1_Timer()

@@ -1,7 +1,9 @@
 #include "name_composer/form1.h"
 
 #include "colors/colour_table.h"
+#include "controls/build.h"
 #include "controls/fonts.h"
+#include "controls/part_rows.h"
 #include "controls/pictures.h"
 #include "controls/system_colours.h"
 #include "controls/twips.h"
@@ -29,49 +31,6 @@ constexpr LegendEntry Legend[26] = {
     {"^u  purple", 36, 31, 35},      {"^w  black", 0, 0, 0},            {"^y  lightblue", 38, 51, 34},
     {"^z  darkorange", 101, 71, 21}, {"^-  darkgray", 45, 48, 67},
 };
-
-template <class W>
-W* make(QWidget* parent, const QString& name, QRect geometry)
-{
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    w->setGeometry(geometry);
-    return w;
-}
-
-Label* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& caption, const QFont& font)
-{
-    auto* label = make<Label>(parent, name, geometry);
-    label->setCaption(caption);
-    label->setFont(font);
-    return label;
-}
-
-ImageBox* makeImage(QWidget* parent, const QString& name, QPoint place, const QString& picture)
-{
-    auto* image = new ImageBox(parent);
-    image->setObjectName(name);
-    image->setPicture(pictures::load(picture));
-    image->setGeometry(QRect(place, image->picture().size()));
-    return image;
-}
-
-Line* makeLine(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2)
-{
-    auto* line = new Line(parent);
-    line->setObjectName(name);
-    line->setEnds(x1, y1, x2, y2);
-    return line;
-}
-
-QTimer* makeTimer(QObject* parent, const QString& name, int interval)
-{
-    auto* timer = new QTimer(parent);
-    timer->setObjectName(name);
-    timer->setInterval(interval);
-    timer->setTimerType(Qt::PreciseTimer);
-    return timer;
-}
 
 constexpr int rowTop(int row) { return 1920 + 360 * (row - 1); } // row 1..10, twips
 
@@ -180,14 +139,10 @@ void Form1::buildControls()
     Text[1]->setToolTip(QStringLiteral("example: YourNameHere (for your name)"));
     Text[2]->setToolTip(QStringLiteral("leave blank if you don't need the rest of the fields"));
 
-    Command1 = make<Button>(this, QStringLiteral("Command1"), twipsRect(7680, 5880, 1215, 285));
-    Command1->setText(QStringLiteral("create name"));
-    Command2 = make<Button>(this, QStringLiteral("Command2"), twipsRect(5880, 5880, 1215, 285));
-    Command2->setText(QStringLiteral("bye"));
-    Command3 = make<Button>(this, QStringLiteral("Command3"), twipsRect(480, 4920, 1335, 285));
-    Command3->setText(QStringLiteral("menü"));
-    for (Button* button : {Command1, Command2, Command3})
-        button->setBackColour(colours::Selection);
+    Command1 = makeButton(this, QStringLiteral("Command1"), twipsRect(7680, 5880, 1215, 285),
+                          QStringLiteral("create name"));
+    Command2 = makeButton(this, QStringLiteral("Command2"), twipsRect(5880, 5880, 1215, 285), QStringLiteral("bye"));
+    Command3 = makeButton(this, QStringLiteral("Command3"), twipsRect(480, 4920, 1335, 285), QStringLiteral("menü"));
 
     help2 = make<TextBox>(this, QStringLiteral("help2"), twipsRect(2760, 1320, 975, 285));
     help2->setText(QStringLiteral("0"));
@@ -229,10 +184,7 @@ void Form1::Form_Load()
 
 PartRows Form1::partRows() const
 {
-    PartRows rows;
-    for (int k = 0; k < PartRowCount; ++k)
-        rows[std::size_t(k)] = {Combo[std::size_t(k)]->currentText(), Text[std::size_t(k)]->text()};
-    return rows;
+    return readPartRows(Combo, Text);
 }
 
 void Form1::showEvent(QShowEvent* event)

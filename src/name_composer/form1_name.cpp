@@ -1,5 +1,6 @@
 #include "name_composer/form1.h"
 
+#include "controls/part_rows.h"
 #include "message_composer/form3.h"
 #include "name_composer/form2.h"
 #include "windows.h"
@@ -28,15 +29,7 @@ void Form1::Timer1_Timer()
     // which the next "create name" shows.
     Form2* result = m_windows.form2();
 
-    std::array<Colour, PartRowCount> coloursNow;
-    for (std::size_t k = 0; k < coloursNow.size(); ++k)
-        coloursNow[k] = result->X[k]->foreColour();
-
-    const Preview preview = previewFill(partRows(), coloursNow);
-    for (std::size_t k = 0; k < preview.size(); ++k) {
-        result->X[k]->setCaption(preview[k].caption);
-        result->X[k]->setForeColour(preview[k].colour);
-    }
+    fillPreviewLabels(result->X, partRows());
 
     Timer1->stop();
 }

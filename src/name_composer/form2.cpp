@@ -1,6 +1,8 @@
 #include "name_composer/form2.h"
 
+#include "controls/build.h"
 #include "controls/fonts.h"
+#include "controls/part_rows.h"
 #include "controls/pictures.h"
 #include "controls/twips.h"
 #include "controls/window_setup.h"
@@ -10,27 +12,6 @@
 #include <QMessageBox>
 
 namespace hw {
-
-namespace {
-
-template <class W>
-W* make(QWidget* parent, const QString& name, QRect geometry)
-{
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    w->setGeometry(geometry);
-    return w;
-}
-
-Label* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& caption, const QFont& font)
-{
-    auto* label = make<Label>(parent, name, geometry);
-    label->setCaption(caption);
-    label->setFont(font);
-    return label;
-}
-
-} // namespace
 
 Form2::Form2(Windows& windows)
     : QWidget(nullptr)
@@ -52,27 +33,14 @@ void Form2::buildControls()
 
     // Labels, picture and line from the bottom of the stack up; the text
     // boxes and the button come after them and so lie above them all.
-    Image2 = new ImageBox(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPicture(pictures::load(pictures::Background));
-    Image2->setGeometry(QRect(QPoint(0, 0), Image2->picture().size()));
+    Image2 = makeImage(this, QStringLiteral("Image2"), QPoint(0, 0), pictures::Background);
 
     Label1 = makeLabel(this, QStringLiteral("Label1"), twipsRect(120, 240, 2175, 255),
                        QStringLiteral("this is your name:"), lc975);
 
-    Line1 = new Line(this);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setEnds(120, 3000, 5640, 3000);
+    Line1 = makeLine(this, QStringLiteral("Line1"), 120, 3000, 5640, 3000);
 
-    // X10 first, X1 last: X1 is painted on top, so each part of the name shows
-    // in the colour of the label that first holds it. Without antialiasing,
-    // since the soft edges of a letter would let the same letter of the
-    // labels below shine through in their colours.
-    QFont previewFont = fonts::lucidaConsole(12, true);
-    previewFont.setStyleStrategy(QFont::NoAntialias);
-    for (int k = PartRowCount; k >= 1; --k)
-        X[std::size_t(k - 1)] = makeLabel(this, QStringLiteral("X%1").arg(k), twipsRect(120, 1920, 5535, 375),
-                                          QString(), previewFont);
+    X = makePreviewLabels(this, twipsRect(120, 1920, 5535, 375), fonts::lucidaConsole(12, true));
 
     Label3 = makeLabel(this, QStringLiteral("Label3"), twipsRect(120, 1560, 2535, 255),
                        QStringLiteral("your name looks like:"), lc975);
@@ -83,9 +51,8 @@ void Form2::buildControls()
     path = make<TextBox>(this, QStringLiteral("path"), twipsRect(3720, 3120, 1815, 285));
     path->setText(InitialPath);
 
-    Command1 = make<Button>(this, QStringLiteral("Command1"), twipsRect(2160, 3120, 1335, 285));
-    Command1->setText(QStringLiteral("copy into file:"));
-    Command1->setBackColour(colours::Selection);
+    Command1 = makeButton(this, QStringLiteral("Command1"), twipsRect(2160, 3120, 1335, 285),
+                          QStringLiteral("copy into file:"));
 
     setTabOrder(Text1, path);
     setTabOrder(path, Command1);

@@ -4,6 +4,8 @@
 #include "controls/twips.h"
 
 #include <QCompleter>
+#include <QRegularExpression>
+#include <QValidator>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -34,6 +36,51 @@ QString paintablePrefix(const QString& text, int width)
     if (text.at(cut - 1).isHighSurrogate())
         --cut;
     return text.left(cut);
+}
+
+// The overlaid previews stack labels whose captions share their beginning,
+// and a shorter caption's letters must cover the same letters of the longer
+// ones below it. Bidirectional reordering would move a right-to-left run
+// once a caption goes on after it, so a caption is drawn in the order of its
+// characters, left to right; embedding, override and isolate controls typed
+// into it (they draw nothing) are left out so that none can undo that.
+QString inStoredOrder(const QString& text)
+{
+    QString ordered;
+    ordered.reserve(text.size() + 1);
+    ordered += QChar(0x202D); // LEFT-TO-RIGHT OVERRIDE
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
+            continue;
+        ordered += c;
+    }
+    return ordered;
+}
+
+// A single-line box never holds a line break: one pasted in becomes a blank,
+// so a part or a command stays one line, also as line 1 of the output file.
+class SingleLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        static const QRegularExpression lineBreaks(QStringLiteral("\\r\\n|[\\r\\n\\x{2028}\\x{2029}]"));
+        const qsizetype before = input.size();
+        if (before == 0 || !input.contains(lineBreaks))
+            return Acceptable;
+        const QString head = input.left(pos);
+        const qsizetype headLength = QString(head).replace(lineBreaks, QStringLiteral(" ")).size();
+        input.replace(lineBreaks, QStringLiteral(" "));
+        pos = int(headLength);
+        return Acceptable;
+    }
+};
+
+void keepToOneLine(QLineEdit* edit)
+{
+    edit->setValidator(new SingleLineValidator(edit));
 }
 
 } // namespace
@@ -78,7 +125,7 @@ void Label::paintEvent(QPaintEvent*)
     painter.setPen(resolve(m_foreColour));
     painter.setClipRect(rect());
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     paintablePrefix(m_caption, width()));
+                     inStoredOrder(paintablePrefix(m_caption, width())));
 }
 
 void Label::mousePressEvent(QMouseEvent* event)
@@ -156,6 +203,7 @@ TextBox::TextBox(QWidget* parent)
     , m_backColour(colours::WindowBackground)
 {
     setMaxLength(std::numeric_limits<int>::max());
+    keepToOneLine(this);
     followSystemColours(this, [this] { applyBackColour(); });
     applyBackColour();
 }
@@ -184,6 +232,7 @@ ComboBox::ComboBox(QWidget* parent)
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(26);
     lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    keepToOneLine(lineEdit());
     followSystemColours(this, [this] { applyBackColour(); });
     applyBackColour();
 }

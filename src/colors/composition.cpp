@@ -32,15 +32,18 @@ Preview previewFill(const PartRows& rows, const std::array<Colour, PartRowCount>
 {
     Preview preview;
 
-    // Captions first: each label repeats the one above it and adds its own part.
-    QString running;
-    qsizetype total = 0;
-    for (const PartRow& row : rows)
-        total += row.part.size();
-    running.reserve(total);
+    // Captions first: each label repeats the one above it and adds its own
+    // part. Each is built at its exact size, as the ten together hold the
+    // name's text ten times over.
+    QString above;
     for (int k = 0; k < PartRowCount; ++k) {
-        running += rows[std::size_t(k)].part;
-        preview[std::size_t(k)].caption = running; // implicitly shared until the next append
+        const QString& part = rows[std::size_t(k)].part;
+        QString caption;
+        caption.reserve(above.size() + part.size());
+        caption += above;
+        caption += part;
+        preview[std::size_t(k)].caption = caption;
+        above = caption;
     }
 
     // Then colours, row by row, each row seeing the colour just settled above it.

@@ -111,11 +111,17 @@ QString stampLine(const QDateTime& now)
 
 QByteArray contents(const QString& command, const QDateTime& now)
 {
-    const QString text = command + LineEnd + siteLine() + LineEnd + stampLine(now) + LineEnd;
-    // One pass over the whole text, so a stray surrogate at the end of the
-    // command cannot swallow the line end after it.
+    // One encoder for the whole file, fed piece by piece without first
+    // joining a copy of the command: it keeps a stray surrogate at the end of
+    // the command from one piece to the next, so that it cannot swallow the
+    // line end after it.
+    const QString tail = LineEnd + siteLine() + LineEnd + stampLine(now) + LineEnd;
     QStringEncoder encoder(QStringConverter::System);
-    return encoder.encode(text);
+    QByteArray bytes(encoder.requiredSpace(command.size() + tail.size()), Qt::Uninitialized);
+    char* end = encoder.appendToBuffer(bytes.data(), command);
+    end = encoder.appendToBuffer(end, tail);
+    bytes.truncate(end - bytes.constData());
+    return bytes;
 }
 
 std::optional<WriteError> write(const QString& path, const QString& command, const Clock& clock)

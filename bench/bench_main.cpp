@@ -1,0 +1,383 @@
+// Benchmarks of what users feel, each beside its own baseline in the same run:
+// start-up, the "create name" round trip, composition and preview fill over
+// growing parts, and the output file write. scripts/bench runs them and turns
+// the pairs into ratios.
+#include "colors/colour_table.h"
+#include "colors/composition.h"
+#include "controls/application.h"
+#include "controls/system_colours.h"
+#include "message_composer/form3.h"
+#include "name_composer/form1.h"
+#include "name_composer/form2.h"
+#include "name_composer/output_file.h"
+#include "windows.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include <unistd.h>
+
+using namespace hw;
+
+namespace {
+
+// Ten parts of one length, with colour texts of all three kinds: a colour
+// label, the prompt, and a text that selects no row.
+PartRows rowsOf(qsizetype partLength)
+{
+    PartRows rows;
+    for (int k = 0; k < PartRowCount; ++k) {
+        QString colourText = colourLabels().at(k * 2);
+        if (k % 4 == 2)
+            colourText = NoColourPrompt;
+        else if (k % 4 == 3)
+            colourText = QStringLiteral("my colour");
+        rows[std::size_t(k)].colourText = colourText;
+        rows[std::size_t(k)].part = QString(partLength, QChar(u'a' + k));
+    }
+    return rows;
+}
+
+// A name as a player builds it: a clan tag and a name, the rest left blank.
+void setTypicalRows(Form1& form)
+{
+    form.Combo[0]->setEditText(QStringLiteral("01 red"));
+    form.Text[0]->setText(QStringLiteral("XYZ"));
+    form.Combo[1]->setEditText(QStringLiteral("03 yellow"));
+    form.Text[1]->setText(QStringLiteral("YourNameHere"));
+}
+
+void setLongRows(Form1& form, qsizetype partLength)
+{
+    const PartRows rows = rowsOf(partLength);
+    for (int k = 0; k < PartRowCount; ++k) {
+        form.Combo[std::size_t(k)]->setEditText(rows[std::size_t(k)].colourText);
+        form.Text[std::size_t(k)]->setText(rows[std::size_t(k)].part);
+    }
+}
+
+// Counts the paint events a widget receives, so that a benchmark measures a
+// real paint and not a skipped one.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// Runs the event loop until a window just shown has painted its first frame:
+// that comes once the window system exposes the window, as in the program.
+bool paintFirstFrame(QWidget* window)
+{
+    PaintCounter counter(window);
+    for (int round = 0; round < 10000 && counter.count == 0; ++round)
+        QCoreApplication::processEvents();
+    return counter.count > 0;
+}
+
+// Paints a window that is on the screen now, and tells whether it was painted.
+bool paintsNow(QWidget* window)
+{
+    PaintCounter counter(window);
+    window->repaint();
+    return counter.count > 0;
+}
+
+const QDateTime FixedInstant(QDate(2024, 3, 9), QTime(21, 5, 7));
+QDateTime fixedClock() { return FixedInstant; }
+
+} // namespace
+
+// ---- start-up: the main window, created with its load step, shown and its
+// first frame painted, against a bare window of the same size ----
+
+static void BM_StartupMainWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto windows = std::make_unique<Windows>([] {});
+        Form1* form = windows->form1();
+        form->show();
+        if (!paintFirstFrame(form)) {
+            state.SkipWithError("the main window was not painted");
+            break;
+        }
+        state.PauseTiming(); // closing is no part of the start
+        windows.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupMainWindow)->Unit(benchmark::kMillisecond);
+
+static void BM_StartupBareWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto bare = std::make_unique<QWidget>();
+        bare->setFixedSize(608, 426);
+        bare->show();
+        if (!paintFirstFrame(bare.get())) {
+            state.SkipWithError("the bare window was not painted");
+            break;
+        }
+        state.PauseTiming();
+        bare.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupBareWindow)->Unit(benchmark::kMillisecond);
+
+// ---- "create name": the click, the one-shot tick, the result window painted ----
+
+namespace {
+
+// The main window shown with the given rows, and the result window that a
+// first "create name" opened, on the screen and painted.
+struct AfterFirstClick {
+    std::unique_ptr<Windows> windows = std::make_unique<Windows>([] {});
+    Form1* form = nullptr;
+    Form2* result = nullptr;
+    bool ready = false;
+
+    template <class SetRows>
+    explicit AfterFirstClick(SetRows setRows)
+    {
+        form = windows->form1();
+        form->show();
+        if (!paintFirstFrame(form))
+            return;
+        setRows(*form);
+        form->Command1_Click();
+        form->Timer1_Timer();
+        result = windows->form2();
+        ready = paintFirstFrame(result) && paintsNow(result);
+    }
+};
+
+} // namespace
+
+static void BM_CreateNameRoundTrip(benchmark::State& state)
+{
+    AfterFirstClick scene(setTypicalRows);
+    if (!scene.ready || scene.result->X[1]->caption() != QStringLiteral("XYZYourNameHere")) {
+        state.SkipWithError("the result window was not filled and painted");
+        return;
+    }
+    for (auto _ : state) {
+        scene.form->Command1_Click();
+        scene.form->Timer1_Timer();
+        scene.result->repaint();
+    }
+}
+BENCHMARK(BM_CreateNameRoundTrip)->Unit(benchmark::kMillisecond);
+
+static void BM_CreateNameForm2PaintOnly(benchmark::State& state)
+{
+    AfterFirstClick scene(setTypicalRows);
+    if (!scene.ready) {
+        state.SkipWithError("the result window was not painted");
+        return;
+    }
+    for (auto _ : state)
+        scene.result->repaint();
+}
+BENCHMARK(BM_CreateNameForm2PaintOnly)->Unit(benchmark::kMillisecond);
+
+// The first click of a run also creates the result window and, through the
+// quote, the hidden message window with its load step; the result window
+// then paints its first frame.
+static void BM_CreateNameFirstClick(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto windows = std::make_unique<Windows>([] {});
+        Form1* form = windows->form1();
+        form->show();
+        const bool shown = paintFirstFrame(form);
+        setTypicalRows(*form);
+        state.ResumeTiming();
+
+        form->Command1_Click();
+        form->Timer1_Timer();
+        const bool painted = paintFirstFrame(windows->form2());
+
+        state.PauseTiming();
+        if (!shown || !painted || !windows->hasForm3()
+            || windows->form2()->X[1]->caption() != QStringLiteral("XYZYourNameHere")) {
+            state.SkipWithError("the first click did not create, fill and paint the windows");
+            break;
+        }
+        windows.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CreateNameFirstClick)->Unit(benchmark::kMillisecond);
+
+// The same round trip with ten long parts. No target: it shows what very
+// large input costs the windows, whose boxes lay out and whose labels paint it.
+static void BM_CreateNameRoundTripLong(benchmark::State& state)
+{
+    const qsizetype partLength = state.range(0);
+    AfterFirstClick scene([&](Form1& form) { setLongRows(form, partLength); });
+    if (!scene.ready || scene.result->X[9]->caption().size() != 10 * partLength) {
+        state.SkipWithError("the result window was not filled and painted");
+        return;
+    }
+    for (auto _ : state) {
+        scene.form->Command1_Click();
+        scene.form->Timer1_Timer();
+        scene.result->repaint();
+    }
+}
+BENCHMARK(BM_CreateNameRoundTripLong)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// ---- composition and preview fill over ten parts of growing length ----
+
+static void BM_ComposeCommand(benchmark::State& state)
+{
+    const PartRows rows = rowsOf(state.range(0));
+    const QString quote = QStringLiteral("\"");
+    for (auto _ : state) {
+        QString command = composeCommand(NamePrefix, quote, rows);
+        benchmark::DoNotOptimize(command.constData());
+    }
+    state.SetItemsProcessed(state.iterations() * 10 * state.range(0));
+}
+BENCHMARK(BM_ComposeCommand)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+static void BM_PreviewFill(benchmark::State& state)
+{
+    const PartRows rows = rowsOf(state.range(0));
+    std::array<Colour, PartRowCount> coloursNow;
+    coloursNow.fill(colours::DefaultLabelText);
+    for (auto _ : state) {
+        Preview preview = previewFill(rows, coloursNow);
+        benchmark::DoNotOptimize(preview.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 10 * state.range(0));
+}
+BENCHMARK(BM_PreviewFill)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// ---- the output file: a 1 MB command, against the same bytes through a bare QFile ----
+
+namespace {
+
+// Ten parts of 100,000 characters: a command of a little over 1 MB.
+const QString& megabyteCommand()
+{
+    static const QString command = composeCommand(NamePrefix, QStringLiteral("\""), rowsOf(100000));
+    return command;
+}
+
+} // namespace
+
+static void BM_OutputFileWrite(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hueweaver.cfg"));
+    const QString& command = megabyteCommand();
+    for (auto _ : state) {
+        if (output_file::write(path, command, fixedClock)) {
+            state.SkipWithError("the output file could not be written");
+            break;
+        }
+    }
+    if (QFileInfo(path).size() != output_file::contents(command, FixedInstant).size())
+        state.SkipWithError("the output file has not the expected size");
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+BENCHMARK(BM_OutputFileWrite)->Unit(benchmark::kMillisecond);
+
+// What the writer does before it touches the file: the three lines as one
+// text, encoded. A part of BM_OutputFileWrite, to tell where its time goes.
+static void BM_OutputFileContents(benchmark::State& state)
+{
+    const QString& command = megabyteCommand();
+    for (auto _ : state) {
+        QByteArray bytes = output_file::contents(command, FixedInstant);
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+}
+BENCHMARK(BM_OutputFileContents)->Unit(benchmark::kMillisecond);
+
+static void BM_BareFileWrite(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bare.cfg"));
+    const QByteArray bytes = output_file::contents(megabyteCommand(), FixedInstant);
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+            state.SkipWithError("the bare file could not be written");
+            break;
+        }
+        file.close();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_BareFileWrite)->Unit(benchmark::kMillisecond);
+
+// The bare write again, but made durable before it counts as done, as the
+// writer's replacement of a whole file is: tells the price of that apart.
+static void BM_BareFileWriteSynced(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bare.cfg"));
+    const QByteArray bytes = output_file::contents(megabyteCommand(), FixedInstant);
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
+            || !file.flush() || ::fdatasync(file.handle()) != 0) {
+            state.SkipWithError("the bare file could not be written");
+            break;
+        }
+        file.close();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_BareFileWriteSynced)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The offscreen platform says so each time a window is raised; it is no
+// fault and would drown the figures.
+QtMessageHandler standardHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message == QLatin1String("This plugin does not support raise()"))
+        return;
+    standardHandler(type, context, message);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Measured without a display, the same everywhere.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setupApplication();
+    standardHandler = qInstallMessageHandler(quietHandler);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

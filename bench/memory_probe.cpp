@@ -1,0 +1,169 @@
+// Runs one scene of the program and exits, so that an outside tool can take
+// the peak memory of the process:
+//   bare         a bare 608 x 426 Qt window, shown
+//   idle         the program after start: the main window shown, idle
+//   create-name  as idle, then "create name" with ten parts of 100,000
+//                characters, the one-shot timer ticking in the event loop
+//                and the result window painted
+// Prints "first-frame-ms N": the time from the start of main() until the
+// shown window has painted its first frame, the start-up as a user sees it
+// (the loading of the executable and its libraries, alike in all modes, is
+// not included). Exits 0 when the scene ran as it should, 1 otherwise.
+#include "colors/colour_table.h"
+#include "controls/application.h"
+#include "name_composer/form1.h"
+#include "name_composer/form2.h"
+#include "windows.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+using namespace hw;
+
+namespace {
+
+constexpr int SettleMs = 500;
+constexpr qsizetype PartLength = 100000;
+
+QElapsedTimer sinceStart;
+
+// Counts the paint events of a window; the first one is its first frame.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* window, bool printFirst = false)
+        : m_printFirst(printFirst)
+    {
+        window->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && count++ == 0 && m_printFirst) {
+            std::printf("first-frame-ms %.3f\n", double(sinceStart.nsecsElapsed()) / 1e6);
+            std::fflush(stdout);
+        }
+        return false;
+    }
+
+private:
+    bool m_printFirst;
+};
+
+// Leaves the event loop, and only that: quit() would also close every
+// window, and a closed main window is gone.
+void leaveLoop()
+{
+    QCoreApplication::exit(0);
+}
+
+// Lets the event loop run for a while: windows get exposed and painted.
+void settle()
+{
+    QTimer::singleShot(SettleMs, qApp, leaveLoop);
+    QApplication::exec();
+}
+
+int fail(const char* why)
+{
+    std::fprintf(stderr, "memory_probe: %s\n", why);
+    return 1;
+}
+
+int runBare()
+{
+    QWidget bare;
+    bare.setFixedSize(608, 426);
+    PaintWatch firstFrame(&bare, true);
+    bare.show();
+    settle();
+    return firstFrame.count > 0 ? 0 : fail("the bare window was not painted");
+}
+
+int runProgram(bool createName)
+{
+    setupApplication();
+    Windows windows([] { QCoreApplication::exit(1); }); // "bye" is never pressed here
+    Form1* form = windows.form1();
+    PaintWatch firstFrame(form, true);
+    form->show();
+    settle();
+    if (firstFrame.count == 0)
+        return fail("the main window was not painted");
+    if (!createName)
+        return 0;
+
+    for (int k = 0; k < PartRowCount; ++k) {
+        form->Combo[std::size_t(k)]->setEditText(colourLabels().at(k * 2));
+        form->Text[std::size_t(k)]->setText(QString(PartLength, QChar(u'a' + k)));
+    }
+
+    // The real timer's tick, in the event loop; the handler is connected
+    // first and so has run when this leaves the loop.
+    bool ticked = false;
+    QObject::connect(form->Timer1, &QTimer::timeout, qApp, [&] {
+        ticked = true;
+        leaveLoop();
+    });
+    QTimer::singleShot(0, form, &Form1::Command1_Click);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, qApp, leaveLoop);
+    watchdog.start(10000);
+    QApplication::exec();
+    watchdog.stop();
+    if (!ticked)
+        return fail("the one-shot timer did not tick");
+
+    Form2* result = windows.form2();
+    PaintWatch painted(result);
+    result->repaint(); // paints now if the window is already exposed, else once it is
+    settle();
+
+    if (form->Timer1->isActive())
+        return fail("the one-shot timer still runs");
+    if (painted.count == 0)
+        return fail("the result window was not painted after the tick");
+    if (result->X[9]->caption().size() != PartRowCount * PartLength)
+        return fail("the preview does not hold the whole name");
+    if (result->Text1->text().size() < PartRowCount * PartLength)
+        return fail("the command box does not hold the whole command");
+    return 0;
+}
+
+// The offscreen platform says so each time a window is raised; it is no
+// fault and would drown the figures.
+QtMessageHandler standardHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message == QLatin1String("This plugin does not support raise()"))
+        return;
+    standardHandler(type, context, message);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    sinceStart.start();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    standardHandler = qInstallMessageHandler(quietHandler);
+    QApplication app(argc, argv);
+    const QString mode = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == QLatin1String("bare"))
+        return runBare();
+    if (mode == QLatin1String("idle"))
+        return runProgram(false);
+    if (mode == QLatin1String("create-name"))
+        return runProgram(true);
+    std::fprintf(stderr, "usage: memory_probe bare|idle|create-name\n");
+    return 2;
+}

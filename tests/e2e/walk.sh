@@ -1,0 +1,234 @@
+#!/usr/bin/env bash
+# A person's walk through the built program in a real X server, with real
+# clicks and key presses: pick "01 red" and "03 yellow" in rows 1 and 2, type
+# XYZ and Jack, press "create name", check the preview's colours in a
+# screenshot, write the file through the path box and "copy into file:",
+# check its three lines; then close the main window with its close box, check
+# that the result window still writes files, and close it too, which must end
+# the process with status 0.
+#
+# Usage: walk.sh PROGRAM CLOSE_WINDOW_HELPER
+# No window manager runs: a window's client area lies at its position, and
+# places in the windows are twips / 15 from their client area's corner.
+# Screenshots are kept in the working folder.
+set -euo pipefail
+program="$1"
+close_window="$2"
+
+tmp=$(mktemp -d)
+pid=""
+cleanup() {
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+rm -f "$PWD/walk_fail.png" # from an earlier run
+
+fail() {
+  echo "FAIL: $*"
+  import -window root "$PWD/walk_fail.png" 2>/dev/null && echo "screen at the failure: $PWD/walk_fail.png"
+  exit 1
+}
+
+# until_true SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds;
+# fails after SECONDS. Generous limits: a shared machine may be slow.
+until_true() {
+  local tries=$(($1 * 10))
+  shift
+  while ! "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+
+twips() { echo $(($1 / 15)); }
+
+# The visible windows of the process, one id a line.
+visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
+
+# geometry WINDOW: sets X, Y, WIDTH and HEIGHT; fails for a window gone.
+geometry() {
+  local shell
+  shell=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || return 1
+  eval "$shell"
+}
+
+# window_of_size WIDTH HEIGHT: prints the visible window of that size.
+window_of_size() {
+  local w
+  for w in $(visible_windows); do
+    if geometry "$w" && [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]; then
+      echo "$w"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# list_window: the open list of a colour list, a visible window of the
+# process besides the main window and high enough for the 26 entries (a tool
+# tip, which may show as well, is not).
+list_window() {
+  local w
+  for w in $(visible_windows); do
+    if [ "$w" != "$form1" ] && geometry "$w" && [ "$HEIGHT" -ge $((26 * 10)) ]; then
+      echo "$w"
+      return 0
+    fi
+  done
+  return 1
+}
+
+is_visible() { visible_windows | grep -qx "$1"; }
+is_gone() { ! is_visible "$1"; }
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+is_running() { kill -0 "$pid" 2>/dev/null; }
+has_ended() { ! is_running; }
+
+# click WINDOW X Y (pixels in its client area), a real pointer click.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+# click_to_type WINDOW X Y: clicks into a box and waits until the window has
+# the keyboard, so that the keys pressed next go into that box.
+click_to_type() {
+  click "$1" "$2" "$3"
+  until_true 20 has_focus "$1" || fail "window $1 did not get the keyboard"
+}
+
+# pick_colour ROW ENTRY: opens the colour list of the main window's row with
+# a click on its arrow, and clicks entry ENTRY (1 = "01 red") in the list.
+pick_colour() {
+  local row=$1 entry=$2 popup
+  # The arrow lies at the right end of the list's box.
+  click "$form1" $(($(twips $((3360 + 2775))) - 8)) $(($(twips $((1920 + 360 * (row - 1)))) + 9))
+  until_true 20 list_window >/dev/null || fail "row $row: no list with all 26 entries opened"
+  popup=$(list_window)
+  # All 26 entries show, one under the other, of one height.
+  geometry "$popup" || fail "row $row: the list vanished"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + (2 * entry - 1) * HEIGHT / 52)) click 1
+  until_true 20 is_gone "$popup" || fail "row $row: the list did not close"
+}
+
+# preview_counts SHOT: prints, for the preview area of a result window shot,
+# "RED YELLOW OTHER REDMAXX YELLOWMINX": the pixels of exactly (255,0,0) and
+# (255,255,0), those of neither these nor the background (42,44,64), the
+# rightmost red column and the leftmost yellow column.
+preview_counts() {
+  convert "$1" -crop "$(twips 5535)x$(twips 375)+$(twips 120)+$(twips 1920)" +repage -alpha off -depth 8 txt:- |
+    awk 'NR > 1 {
+           split($1, at, ","); x = at[1] + 0; c = $2
+           if (c == "(255,0,0)") { red++; if (x > redmax) redmax = x }
+           else if (c == "(255,255,0)") { yellow++; if (yellowmin == "" || x < yellowmin) yellowmin = x }
+           else if (c != "(42,44,64)") other++
+         }
+         END { printf "%d %d %d %d %d\n", red, yellow, other, redmax, (yellowmin == "" ? -1 : yellowmin) }'
+}
+
+preview_painted() {
+  import -window "$form2" "$shot" 2>/dev/null || return 1
+  read -r red yellow other redmax yellowmin < <(preview_counts "$shot")
+  [ "$red" -gt 0 ] && [ "$yellow" -gt 0 ]
+}
+
+command_line='seta name "^1XYZ^3Jack"'
+
+# check_file PATH BEFORE AFTER: the three lines, CR LF each; BEFORE and
+# AFTER are the clock read as "mm-dd-yyyy hh:mm:ss" before the click and
+# after the file appeared.
+check_file() {
+  local file=$1 before=$2 after=$3 n stamp
+  printf '%s\r\n%s\r\n' "$command_line" '//http://www.hueweaver.example.org//' >"$tmp/expected_head"
+  n=$(wc -c <"$tmp/expected_head")
+  head -c "$n" "$file" | cmp -s - "$tmp/expected_head" ||
+    fail "$file: lines 1 and 2 differ: $(head -c "$n" "$file" | od -An -c | tr -s ' ' | head -c 400)"
+  tail -c +$((n + 1)) "$file" >"$tmp/rest"
+  [ "$(tail -c 2 "$tmp/rest" | od -An -tx1 | tr -d ' \n')" = 0d0a ] || fail "$file: line 3 does not end with CR LF"
+  head -c -2 "$tmp/rest" >"$tmp/stamp"
+  [ "$(tr -d '\r\n' <"$tmp/stamp" | wc -c)" = "$(wc -c <"$tmp/stamp")" ] ||
+    fail "$file: more than three lines: $(od -An -c "$tmp/rest" | tr -s ' ')"
+  stamp=$(cat "$tmp/stamp")
+  LC_ALL=C grep -Eqx '//[0-9]{2}:[0-9]{2}:[0-9]{2}  [0-9]{2}-[0-9]{2}-[0-9]{4} Quorvane http://hueweaver\.example\.net //' \
+    "$tmp/stamp" || fail "$file: stamp line '$stamp'"
+  # The stamp holds the time (24-hour clock) and the date (month first) of
+  # the write, both cut to whole seconds like the clock read around it.
+  local time=${stamp:2:8} date=${stamp:12:10}
+  [ "$date" = "${before% *}" ] || [ "$date" = "${after% *}" ] || fail "$file: date $date, not ${before% *}"
+  if [ "${before% *}" = "${after% *}" ]; then
+    [[ ! "$time" < "${before#* }" && ! "$time" > "${after#* }" ]] ||
+      fail "$file: time $time, not between ${before#* } and ${after#* }"
+  fi
+  echo "$file: ok ($stamp)"
+}
+
+# copy_into_file PATH: types PATH into the result window's path box in place
+# of what it holds, presses "copy into file:" and waits for the file.
+copy_into_file() {
+  local file=$1 before after
+  click_to_type "$form2" $(($(twips 3720) + 60)) $(($(twips 3120) + 9))
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$file"
+  before=$(date '+%m-%d-%Y %H:%M:%S')
+  click "$form2" $(($(twips 2160) + 44)) $(($(twips 3120) + 9))
+  until_true 60 test -f "$file" || fail "no file written at $file"
+  after=$(date '+%m-%d-%Y %H:%M:%S')
+  check_file "$file" "$before" "$after"
+}
+
+# ---- Start: the main window.
+"$program" &
+pid=$!
+form1=""
+until_true 30 window_of_size 608 426 >/dev/null || fail "no main window"
+form1=$(window_of_size 608 426)
+echo "main window $form1"
+
+# ---- Two rows: a colour each, picked in the list, and a typed part.
+pick_colour 1 1
+# The part boxes show tool tips under the pointer after a while: click
+# them on the right, the next control on the left, so no tip is in the way.
+click_to_type "$form1" $(($(twips 7200) + 95)) $(($(twips 1920) + 9))
+xdotool type --delay 20 XYZ
+pick_colour 2 3
+click_to_type "$form1" $(($(twips 7200) + 10)) $(($(twips 2280) + 9))
+xdotool type --delay 20 Jack
+# Keys and clicks reach the program in the order they were made, so the
+# click reads the rows with both parts typed.
+click "$form1" $(($(twips 7680) + 40)) $(($(twips 5880) + 9)) # "create name"
+
+# ---- The result window and its preview.
+form2=""
+until_true 30 window_of_size 385 244 >/dev/null || fail "no result window after \"create name\""
+form2=$(window_of_size 385 244)
+echo "result window $form2"
+shot="$PWD/walk_preview.png"
+until_true 30 preview_painted || true
+import -window "$form2" "$shot" || fail "no screenshot of the result window"
+echo "screenshot: $shot"
+read -r red yellow other redmax yellowmin < <(preview_counts "$shot")
+echo "preview: $red red, $yellow yellow, $other other pixels; red up to column $redmax, yellow from $yellowmin"
+[ "$red" -gt 0 ] || fail "no (255,0,0) letters in the preview"
+[ "$yellow" -gt 0 ] || fail "no (255,255,0) letters in the preview"
+[ "$other" -eq 0 ] || fail "$other preview pixels in neither letter colour nor the background"
+[ "$redmax" -lt "$yellowmin" ] || fail "red letters (to column $redmax) not all left of the yellow ones (from $yellowmin)"
+
+# ---- "copy into file:" with a typed path.
+copy_into_file "$tmp/walk1.cfg"
+
+# ---- Close the main window with its close box: the result window stays.
+"$close_window" "$form1" || fail "could not press the main window's close box"
+until_true 30 is_gone "$form1" || fail "the main window did not close"
+sleep 1 # time to end, were it to end with the main window
+is_running || fail "the process ended when the main window was closed"
+is_visible "$form2" || fail "the result window went with the main window"
+import -window "$form2" "$PWD/walk_alone.png" || true
+copy_into_file "$tmp/walk2.cfg"
+
+# ---- Close the result window too: the process ends, with status 0.
+"$close_window" "$form2" || fail "could not press the result window's close box"
+until_true 30 has_ended || fail "the process still runs with no window left"
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "walk: ok"

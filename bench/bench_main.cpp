@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "quiet_messages.h"
+
 #include <memory>
 
 #include <unistd.h>
@@ -314,57 +316,39 @@ static void BM_OutputFileContents(benchmark::State& state)
 }
 BENCHMARK(BM_OutputFileContents)->Unit(benchmark::kMillisecond);
 
-static void BM_BareFileWrite(benchmark::State& state)
+// The same bytes written with a bare QFile; `synced` also makes them durable
+// before the write counts as done, as the writer's replacement of a whole
+// file is, to tell the price of that apart.
+static void bareFileWrite(benchmark::State& state, bool synced)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bare.cfg"));
     const QByteArray bytes = output_file::contents(megabyteCommand(), FixedInstant);
     for (auto _ : state) {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+        if (written && synced)
+            written = file.flush() && ::fdatasync(file.handle()) == 0;
+        if (!written) {
             state.SkipWithError("the bare file could not be written");
             break;
         }
         file.close();
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+static void BM_BareFileWrite(benchmark::State& state)
+{
+    bareFileWrite(state, false);
 }
 BENCHMARK(BM_BareFileWrite)->Unit(benchmark::kMillisecond);
 
-// The bare write again, but made durable before it counts as done, as the
-// writer's replacement of a whole file is: tells the price of that apart.
 static void BM_BareFileWriteSynced(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bare.cfg"));
-    const QByteArray bytes = output_file::contents(megabyteCommand(), FixedInstant);
-    for (auto _ : state) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
-            || !file.flush() || ::fdatasync(file.handle()) != 0) {
-            state.SkipWithError("the bare file could not be written");
-            break;
-        }
-        file.close();
-    }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+    bareFileWrite(state, true);
 }
 BENCHMARK(BM_BareFileWriteSynced)->Unit(benchmark::kMillisecond);
-
-namespace {
-
-// The offscreen platform says so each time a window is raised; it is no
-// fault and would drown the figures.
-QtMessageHandler standardHandler = nullptr;
-
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message == QLatin1String("This plugin does not support raise()"))
-        return;
-    standardHandler(type, context, message);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -373,7 +357,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setupApplication();
-    standardHandler = qInstallMessageHandler(quietHandler);
+    quietRaiseWarnings();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

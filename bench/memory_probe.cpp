@@ -9,6 +9,7 @@
 // shown window has painted its first frame, the start-up as a user sees it
 // (the loading of the executable and its libraries, alike in all modes, is
 // not included). Exits 0 when the scene ran as it should, 1 otherwise.
+#include "quiet_messages.h"
 #include "colors/colour_table.h"
 #include "controls/application.h"
 #include "name_composer/form1.h"
@@ -137,16 +138,6 @@ int runProgram(bool createName)
     return 0;
 }
 
-// The offscreen platform says so each time a window is raised; it is no
-// fault and would drown the figures.
-QtMessageHandler standardHandler = nullptr;
-
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message == QLatin1String("This plugin does not support raise()"))
-        return;
-    standardHandler(type, context, message);
-}
 
 } // namespace
 
@@ -155,7 +146,7 @@ int main(int argc, char** argv)
     sinceStart.start();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    standardHandler = qInstallMessageHandler(quietHandler);
+    quietRaiseWarnings();
     QApplication app(argc, argv);
     const QString mode = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == QLatin1String("bare"))

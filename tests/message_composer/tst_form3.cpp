@@ -4,6 +4,7 @@
 #include "controls/system_colours.h"
 #include "controls/twips.h"
 #include "message_composer/form3.h"
+#include "support/controls.h"
 #include "name_composer/form1.h"
 #include "support/event_loop.h"
 #include "windows.h"
@@ -94,10 +95,7 @@ private:
     template <class T = QWidget>
     T* child(const QString& name) const
     {
-        T* w = form->findChild<T*>(name);
-        if (!w)
-            qWarning("no control %s", qPrintable(name));
-        return w;
+        return test::control<T>(form, name);
     }
     template <class T = QWidget>
     T* child(const char* name) const { return child<T>(QString::fromLatin1(name)); }

@@ -4,6 +4,7 @@
 #include "controls/twips.h"
 #include "name_composer/form1.h"
 #include "support/event_loop.h"
+#include "support/controls.h"
 #include "windows.h"
 
 #include <QAbstractItemView>
@@ -42,10 +43,7 @@ private:
     template <class T = QWidget>
     T* child(const char* name) const
     {
-        T* w = form->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qWarning("no control %s", name);
-        return w;
+        return test::control<T>(form, QString::fromLatin1(name));
     }
 
     int ended = 0;

@@ -3,6 +3,7 @@
 #include "controls/twips.h"
 #include "name_composer/form1.h"
 #include "name_composer/form2.h"
+#include "support/controls.h"
 #include "windows.h"
 
 #include <QApplication>
@@ -37,10 +38,7 @@ private:
     template <class T = QWidget>
     T* child(const QString& name) const
     {
-        T* w = form->findChild<T*>(name);
-        if (!w)
-            qWarning("no control %s", qPrintable(name));
-        return w;
+        return test::control<T>(form, name);
     }
 
     std::unique_ptr<Windows> windows;

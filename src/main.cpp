@@ -6,7 +6,11 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    // The program takes no command line: Qt sees the program's name alone, so
+    // no option can change how the windows are laid out or what is read.
+    Q_UNUSED(argc);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     hw::setupApplication();
 
     hw::Windows windows;

@@ -5,6 +5,7 @@
 #include "name_composer/form2.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace hw {
 
@@ -46,6 +47,13 @@ Form3* Windows::form3()
 
 void Windows::endProcess()
 {
+    // At once: no tick that is already due may run after this.
+    for (QWidget* window : std::initializer_list<QWidget*>{m_form1, m_form2, m_form3}) {
+        if (!window)
+            continue;
+        for (QTimer* timer : window->findChildren<QTimer*>())
+            timer->stop();
+    }
     m_endProcess();
 }
 

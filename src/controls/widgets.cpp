@@ -4,6 +4,7 @@
 #include "controls/twips.h"
 
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QValidator>
 #include <QMouseEvent>
@@ -316,6 +317,22 @@ void Button::paintEvent(QPaintEvent*)
         painter.setPen(pen);
         painter.drawRect(r.adjusted(3, 3, -4, -4));
     }
+}
+
+// ---- ListBox ----
+
+ListBox::ListBox(QWidget* parent)
+    : QListWidget(parent)
+{
+    connect(this, &QListWidget::itemClicked, this, [this] { emit clicked(); });
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before && currentRow() >= 0)
+        emit clicked();
 }
 
 } // namespace hw

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
@@ -134,6 +135,21 @@ protected:
 private:
     void applyBackColour();
     Colour m_backColour;
+};
+
+// A list box that reports a click whenever the user picks an entry: with the
+// mouse (also the entry already picked) or by moving to another entry with
+// the keyboard.
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace hw

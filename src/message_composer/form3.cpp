@@ -142,8 +142,8 @@ void Form3::buildControls()
                           QStringLiteral("add to list"));
 
     // List2 first, so that List1 lies on top of it.
-    List2 = make<QListWidget>(this, QStringLiteral("List2"), twipsRect(6840, 720, 2895, 4740));
-    List1 = make<QListWidget>(this, QStringLiteral("List1"), twipsRect(6840, 720, 2895, 4740));
+    List2 = make<ListBox>(this, QStringLiteral("List2"), twipsRect(6840, 720, 2895, 4740));
+    List1 = make<ListBox>(this, QStringLiteral("List1"), twipsRect(6840, 720, 2895, 4740));
 
     Command5 = makeButton(this, QStringLiteral("Command5"), twipsRect(9000, 5520, 735, 285), QStringLiteral("switch"));
     info2 = make<TextBox>(this, QStringLiteral("info2"), twipsRect(6840, 6120, 2895, 285));
@@ -177,8 +177,8 @@ void Form3::buildControls()
     connect(Timer1, &QTimer::timeout, this, &Form3::Timer1_Timer);
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
     connect(Command5, &QPushButton::clicked, this, &Form3::Command5_Click);
-    // Every click on an entry counts, also a repeated one on the same entry.
-    connect(List1, &QListWidget::itemClicked, this, &Form3::List1_Click);
+    // Every pick counts, also a repeated click on the same entry.
+    connect(List1, &ListBox::clicked, this, &Form3::List1_Click);
     connect(Command3, &QPushButton::clicked, this, &Form3::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form3::Command4_Click);
 }

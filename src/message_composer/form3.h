@@ -52,8 +52,8 @@ public:
     Button* Command4 = nullptr; // "copy into file:" (no action)
     Button* Command5 = nullptr; // "switch"
 
-    QListWidget* List1 = nullptr; // keys, on top of List2
-    QListWidget* List2 = nullptr; // bind commands
+    ListBox* List1 = nullptr; // keys, on top of List2
+    ListBox* List2 = nullptr; // bind commands
 
     Label* Label21 = nullptr; // "YOUR MESSAGE:", turns red with the first preview
     Label* Label22 = nullptr; // "key"

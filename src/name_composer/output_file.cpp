@@ -73,6 +73,9 @@ std::optional<WriteError> replaceWhole(const QString& path, const QString& targe
         return WriteError{path, qt_error_string(EACCES)};
 
     QSaveFile file(target);
+    // A writable file in a folder where no file can be made beside it is
+    // still written, in place, as it would be without the safe replacement.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return WriteError{path, file.errorString()};
     if (!writeAll(file, bytes)) {

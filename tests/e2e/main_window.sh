@@ -5,7 +5,9 @@ set -euo pipefail
 program="$1"
 shot="$PWD/main_window.png"
 
-"$program" &
+# The program takes no command line: Qt's own options (a window geometry,
+# right-to-left layout) must change nothing.
+"$program" -qwindowgeometry 300x200+0+0 -reverse &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 

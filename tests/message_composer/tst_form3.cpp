@@ -86,6 +86,7 @@ private slots:
     void tenClicksOnList1();
     void clickCounterIgnoresLocale();
     void clickWithNoEntrySelected();
+    void keyboardPicksCount();
     void resetChangesOnlyItsTexts();
     void copyIntoFileDoesNothing();
 
@@ -775,6 +776,30 @@ void TestForm3::clickWithNoEntrySelected()
     QVERIFY(child<QListWidget>("List1")->selectedItems().isEmpty());
     QCOMPARE(child<QLineEdit>("info2")->text(), QString());
     QCOMPARE(child<Label>("time1")->caption(), QStringLiteral("2"));
+}
+
+void TestForm3::keyboardPicksCount()
+{
+    showForm();
+    auto* keyBox = child<ComboBox>("Combo11");
+    for (const char* key : {"F1", "F2"}) {
+        keyBox->setEditText(q(key));
+        form->Command1_Click();
+    }
+    auto* list = child<QListWidget>("List1");
+    clickEntry(0);
+    QCOMPARE(child<Label>("time1")->caption(), QStringLiteral("1"));
+
+    // Moving to another entry with the keyboard picks it; pressing against
+    // the end of the list picks nothing new and counts nothing.
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(child<QLineEdit>("info2")->text(), QStringLiteral("F2"));
+    QCOMPARE(child<Label>("time1")->caption(), QStringLiteral("2"));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(child<Label>("time1")->caption(), QStringLiteral("2"));
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(child<QLineEdit>("info2")->text(), QStringLiteral("F1"));
+    QCOMPARE(child<Label>("time1")->caption(), QStringLiteral("3"));
 }
 
 void TestForm3::resetChangesOnlyItsTexts()

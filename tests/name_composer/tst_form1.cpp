@@ -385,8 +385,13 @@ void TestForm1::byeEndsTheProcess()
 {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->help1->start();
+    form->Timer1->start();
     QTest::mouseClick(child("Command2"), Qt::LeftButton);
     QCOMPARE(ended, 1);
+    // At once: no tick that is already due runs after "bye".
+    for (QTimer* timer : form->findChildren<QTimer*>())
+        QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
 }
 
 void TestForm1::closingTheOnlyWindowEndsTheProcess()

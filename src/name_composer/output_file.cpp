@@ -48,8 +48,9 @@ bool writeAll(QFileDevice& file, const QByteArray& bytes)
     return true;
 }
 
-// A device, pipe or the like is no file that could be replaced: write into
-// it as it is, unbuffered, so that a failing write shows at once.
+// Writes into the target as it is, unbuffered, so that a failing write shows
+// at once: for a device, pipe or the like, which is no file that could be
+// replaced, and for a file that cannot be replaced where it stands.
 std::optional<WriteError> writeDirect(const QString& path, const QString& target, const QByteArray& bytes)
 {
     QFile file(target);
@@ -73,11 +74,13 @@ std::optional<WriteError> replaceWhole(const QString& path, const QString& targe
         return WriteError{path, qt_error_string(EACCES)};
 
     QSaveFile file(target);
-    // A writable file in a folder where no file can be made beside it is
-    // still written, in place, as it would be without the safe replacement.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // A writable file in a folder that takes no new file beside it is
+        // still written, in place, as it would be without the replacement.
+        if (existing.exists())
+            return writeDirect(path, target, bytes);
         return WriteError{path, file.errorString()};
+    }
     if (!writeAll(file, bytes)) {
         const QString reason = file.errorString();
         file.cancelWriting();

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -108,6 +110,7 @@ private slots:
     void clockIsReadOnce();
     void existingFileIsReplacedWhole();
     void replacingKeepsPermissions();
+    void fileInAFolderThatTakesNoNewFileIsStillWritten();
     void symbolicLinksAreFollowedAndKept_data();
     void symbolicLinksAreFollowedAndKept();
     void failures_data();
@@ -237,6 +240,26 @@ void TestOutputFile::existingFileIsReplacedWhole()
 
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("old.cfg")});
+}
+
+void TestOutputFile::fileInAFolderThatTakesNoNewFileIsStillWritten()
+{
+    // An immutable folder takes no new file, so no replacement can be made
+    // beside the old one; the file itself stays writable, even for root.
+    const QString folder = pathIn(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/name.cfg");
+    QVERIFY(writeRaw(path, QByteArray(5000, 'o')));
+    auto chattr = [&](const char* flag) {
+        return QProcess::execute(QStringLiteral("chattr"), {QString::fromLatin1(flag), folder}) == 0;
+    };
+    if (!chattr("+i"))
+        QSKIP("this file system or user cannot make a folder immutable");
+    const auto unlock = qScopeGuard([&] { chattr("-i"); });
+    QVERIFY(!QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly));
+
+    QVERIFY(!output_file::write(path, QStringLiteral("seta name \"x\""), fixedClock(Instant)));
+    QCOMPARE(readAll(path), fileOf("seta name \"x\""));
 }
 
 void TestOutputFile::replacingKeepsPermissions()

@@ -172,6 +172,14 @@ struct AfterFirstClick {
 
 } // namespace
 
+// One "create name": the click, the one-shot tick, the result window painted.
+static void roundTrip(AfterFirstClick& scene)
+{
+    scene.form->Command1_Click();
+    scene.form->Timer1_Timer();
+    scene.result->repaint();
+}
+
 static void BM_CreateNameRoundTrip(benchmark::State& state)
 {
     AfterFirstClick scene(setTypicalRows);
@@ -179,11 +187,8 @@ static void BM_CreateNameRoundTrip(benchmark::State& state)
         state.SkipWithError("the result window was not filled and painted");
         return;
     }
-    for (auto _ : state) {
-        scene.form->Command1_Click();
-        scene.form->Timer1_Timer();
-        scene.result->repaint();
-    }
+    for (auto _ : state)
+        roundTrip(scene);
 }
 BENCHMARK(BM_CreateNameRoundTrip)->Unit(benchmark::kMillisecond);
 
@@ -239,11 +244,8 @@ static void BM_CreateNameRoundTripLong(benchmark::State& state)
         state.SkipWithError("the result window was not filled and painted");
         return;
     }
-    for (auto _ : state) {
-        scene.form->Command1_Click();
-        scene.form->Timer1_Timer();
-        scene.result->repaint();
-    }
+    for (auto _ : state)
+        roundTrip(scene);
 }
 BENCHMARK(BM_CreateNameRoundTripLong)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

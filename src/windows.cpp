@@ -41,7 +41,7 @@ Form2* Windows::form2()
 Form3* Windows::form3()
 {
     if (!m_form3)
-        m_form3 = new Form3(*this);
+        m_form3 = new Form3;
     return m_form3;
 }
 

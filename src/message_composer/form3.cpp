@@ -8,7 +8,6 @@
 #include "controls/system_colours.h"
 #include "controls/twips.h"
 #include "controls/window_setup.h"
-#include "windows.h"
 
 namespace hw {
 
@@ -57,9 +56,8 @@ const QStringList& Form3::keyList()
     return keys;
 }
 
-Form3::Form3(Windows& windows)
+Form3::Form3()
     : QWidget(nullptr)
-    , m_windows(windows)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(Caption);

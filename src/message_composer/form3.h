@@ -12,7 +12,6 @@
 
 namespace hw {
 
-class Windows;
 
 // The message window: ten part rows and a key box that compose a bind
 // command, its overlaid preview, and the binding list of keys and commands.
@@ -22,7 +21,7 @@ class Windows;
 class Form3 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form3(Windows& windows);
+    Form3();
 
     static inline const QString Caption = QStringLiteral("Zyr 2 - Hueweaver Editor");
     static inline const QString NoKeyPrompt = QStringLiteral("- select a key -");
@@ -87,8 +86,6 @@ public slots:
 private:
     void buildControls();
     void Form_Load();
-
-    Windows& m_windows;
 };
 
 } // namespace hw

@@ -1,5 +1,6 @@
-// Draws the pictures that Hueweaver shows: the flat backgrounds, the colour
-// swatches, the titles, the two logos and the window icon.
+// Draws the pictures that Hueweaver shows: the titles, the two logos and the
+// window icon. (The background, the side-menu panel and the colour swatches
+// are flat colours that the program paints itself.)
 //
 // Usage: make_pictures OUTPUT_FOLDER   (run with QT_QPA_PLATFORM=offscreen)
 //
@@ -151,17 +152,6 @@ void drawCaret(QPainter &p, QPointF tip, qreal halfWidth, qreal height,
 // centred whatever their ascenders and descenders.
 QRectF inkRect(const QString &text, const QFont &font) {
     return QFontMetricsF(font).tightBoundingRect(text);
-}
-
-void makeFlats() {
-    save(flat(1080, 828, kBackground), "background.png");
-    save(flat(120, 193, kBackground), "menu_panel.png");
-}
-
-void makeSwatches() {
-    for (int n = 1; n <= 26; ++n)
-        save(flat(15, 15, pal(n)),
-             QString::asprintf("swatch%02d.png", n));
 }
 
 // The title and the message title share one look: coloured letters over a
@@ -469,8 +459,6 @@ int main(int argc, char **argv) {
         return 1;
     }
 
-    makeFlats();
-    makeSwatches();
     makeTitle();
     makeMessageTitle();
     makeLogo1();

@@ -21,6 +21,13 @@ ImageBox* makeImage(QWidget* parent, const QString& name, QPoint place, const QS
     return image;
 }
 
+ImageBox* makeFill(QWidget* parent, const QString& name, QRect geometry, const QColor& colour)
+{
+    auto* image = make<ImageBox>(parent, name, geometry);
+    image->setFill(colour);
+    return image;
+}
+
 Line* makeLine(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2)
 {
     auto* line = new Line(parent);

@@ -27,6 +27,9 @@ Label* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QSt
 // An image box at `place`, as large as its picture.
 ImageBox* makeImage(QWidget* parent, const QString& name, QPoint place, const QString& picture);
 
+// An image box at `geometry` that paints it in one colour.
+ImageBox* makeFill(QWidget* parent, const QString& name, QRect geometry, const QColor& colour);
+
 // A line between two points given in twips.
 Line* makeLine(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2);
 

@@ -4,11 +4,6 @@
 
 namespace hw::pictures {
 
-QString swatch(int entry)
-{
-    return QStringLiteral("swatch%1.png").arg(entry, 2, 10, QLatin1Char('0'));
-}
-
 QPixmap load(const QString& name)
 {
     const QString path = QStringLiteral(":/pictures/") + name;

@@ -1,20 +1,26 @@
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 namespace hw::pictures {
 
+// The background picture and the side-menu panel are one flat colour, the
+// windows' background colour; they are painted as fills of it.
+inline const QColor BackgroundColour(42, 44, 64);
+inline constexpr QSize BackgroundSize(1080, 828);
+inline constexpr QSize MenuPanelSize(120, 193);
+// Each swatch of the colour legend is one colour, painted as a fill too.
+inline constexpr QSize SwatchSize(15, 15);
+
 // Names of the pictures in the program's resources.
-inline const QString Background = QStringLiteral("background.png");
 inline const QString Title = QStringLiteral("title.png");
 inline const QString Logo1 = QStringLiteral("logo1.png");
 inline const QString Logo2 = QStringLiteral("logo2.png");
-inline const QString MenuPanel = QStringLiteral("menu_panel.png");
 inline const QString MessageTitle = QStringLiteral("message_title.png");
 inline const QString Icon = QStringLiteral("icon.png");
-QString swatch(int entry); // entry 1..26
-
 QPixmap load(const QString& name);
 
 } // namespace hw::pictures

@@ -156,13 +156,27 @@ ImageBox::ImageBox(QWidget* parent)
 void ImageBox::setPicture(const QPixmap& picture)
 {
     m_picture = picture;
+    m_fill = QColor();
+    // An opaque picture covers the box: nothing beneath it needs painting.
+    setAttribute(Qt::WA_OpaquePaintEvent, !picture.hasAlphaChannel());
+    update();
+}
+
+void ImageBox::setFill(const QColor& colour)
+{
+    m_picture = QPixmap();
+    m_fill = colour;
+    setAttribute(Qt::WA_OpaquePaintEvent, colour.alpha() == 255);
     update();
 }
 
 void ImageBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_picture);
+    if (m_fill.isValid())
+        painter.fillRect(rect(), m_fill);
+    else
+        painter.drawPixmap(0, 0, m_picture);
 }
 
 // ---- Line ----

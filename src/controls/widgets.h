@@ -47,7 +47,9 @@ private:
     bool m_pressed = false;
 };
 
-// An image box: shows its picture unscaled at its top-left corner.
+// An image box: shows its picture unscaled at its top-left corner. A
+// picture of one flat colour needs no pixels: the box paints that colour
+// over its whole size instead.
 class ImageBox : public QWidget {
     Q_OBJECT
 public:
@@ -56,11 +58,16 @@ public:
     QPixmap picture() const { return m_picture; }
     void setPicture(const QPixmap& picture);
 
+    // The colour the box is filled with; invalid when it shows a picture.
+    QColor fill() const { return m_fill; }
+    void setFill(const QColor& colour);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPixmap m_picture;
+    QColor m_fill;
 };
 
 // A straight horizontal or vertical line, one pixel wide.

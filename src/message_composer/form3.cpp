@@ -76,7 +76,8 @@ void Form3::buildControls()
 
     // Pictures, lines and labels first, from the bottom of the stack up; the
     // boxes, lists and buttons come after them and so lie above them all.
-    shape2 = makeImage(this, QStringLiteral("shape2"), QPoint(0, 0), pictures::Background);
+    shape2 = makeFill(this, QStringLiteral("shape2"), QRect(QPoint(0, 0), pictures::BackgroundSize),
+                      pictures::BackgroundColour);
     Image29 = makeImage(this, QStringLiteral("Image29"), QPoint(0, 0), pictures::MessageTitle);
     Image29->setToolTip(QStringLiteral("Version 1.01a"));
 

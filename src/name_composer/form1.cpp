@@ -60,7 +60,8 @@ void Form1::buildControls()
 
     // Labels, pictures and lines first, from the bottom of the stack up; the
     // text boxes, lists and buttons come after them and so lie above them all.
-    Image2 = makeImage(this, QStringLiteral("Image2"), QPoint(0, 0), pictures::Background);
+    Image2 = makeFill(this, QStringLiteral("Image2"), QRect(QPoint(0, 0), pictures::BackgroundSize),
+                      pictures::BackgroundColour);
     Image1 = makeImage(this, QStringLiteral("Image1"), QPoint(px(4800), px(120)), pictures::Logo1);
 
     for (int k = 1; k <= PartRowCount; ++k) {
@@ -75,8 +76,9 @@ void Form1::buildControls()
         const int left = 480 + 360 * ((n - 1) % 4);
         const int top = 2160 + 360 * ((n - 1) / 4);
         const LegendEntry& entry = Legend[n - 1];
-        ImageBox* swatch = makeImage(this, QStringLiteral("Image%1").arg(2 + n), QPoint(px(left), px(top)),
-                                     pictures::swatch(n));
+        ImageBox* swatch = makeFill(this, QStringLiteral("Image%1").arg(2 + n),
+                                    QRect(QPoint(px(left), px(top)), pictures::SwatchSize),
+                                    QColor(entry.r, entry.g, entry.b));
         Label* number = makeLabel(this, QStringLiteral("Label%1").arg(20 + n), twipsRect(left, top, 255, 255),
                                   QString::number(n), numberFont);
         number->setToolTip(QString::fromLatin1(entry.toolTip));
@@ -94,7 +96,8 @@ void Form1::buildControls()
     Label48 = makeLabel(this, QStringLiteral("Label48"), twipsRect(3120, 5880, 2415, 255),
                         QStringLiteral("hueweaver.example.org"), lc825);
 
-    shape2 = makeImage(this, QStringLiteral("shape2"), QPoint(px(240), px(1920)), pictures::MenuPanel);
+    shape2 = makeFill(this, QStringLiteral("shape2"), QRect(QPoint(px(240), px(1920)), pictures::MenuPanelSize),
+                      pictures::BackgroundColour);
     shape2->hide();
 
     Line3 = makeLine(this, QStringLiteral("Line3"), 360, 1920, 1920, 1920);

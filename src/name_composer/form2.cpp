@@ -33,7 +33,8 @@ void Form2::buildControls()
 
     // Labels, picture and line from the bottom of the stack up; the text
     // boxes and the button come after them and so lie above them all.
-    Image2 = makeImage(this, QStringLiteral("Image2"), QPoint(0, 0), pictures::Background);
+    Image2 = makeFill(this, QStringLiteral("Image2"), QRect(QPoint(0, 0), pictures::BackgroundSize),
+                      pictures::BackgroundColour);
 
     Label1 = makeLabel(this, QStringLiteral("Label1"), twipsRect(120, 240, 2175, 255),
                        QStringLiteral("this is your name:"), lc975);

@@ -348,7 +348,7 @@ void TestForm3::controlsAtStart()
     QCOMPARE(title->toolTip(), QStringLiteral("Version 1.01a"));
     auto* background = child<ImageBox>("shape2");
     QCOMPARE(background->geometry(), QRect(0, 0, 1080, 828));
-    const QImage field = background->picture().toImage();
+    const QImage field = background->grab().toImage();
     QCOMPARE(field.pixelColor(0, 0), QColor(42, 44, 64));
     QCOMPARE(field.pixelColor(663, 487), QColor(42, 44, 64));
 

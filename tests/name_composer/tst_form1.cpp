@@ -161,12 +161,15 @@ void TestForm1::controlsAtStart()
     for (const Picture& p : pictures) {
         auto* image = child<ImageBox>(p.name);
         QCOMPARE(image->geometry(), p.geometry);
-        QCOMPARE(image->picture().size(), p.geometry.size());
+        if (!image->fill().isValid())
+            QCOMPARE(image->picture().size(), p.geometry.size());
     }
-    const QImage background = child<ImageBox>("Image2")->picture().toImage();
+    // The background and the side-menu panel are painted in their one colour.
+    const QImage background = child<ImageBox>("Image2")->grab().toImage();
+    QCOMPARE(background.size(), QSize(1080, 828));
     QCOMPARE(background.pixelColor(0, 0), QColor(42, 44, 64));
     QCOMPARE(background.pixelColor(1079, 827), QColor(42, 44, 64));
-    QCOMPARE(child<ImageBox>("shape2")->picture().toImage().pixelColor(60, 96), QColor(42, 44, 64));
+    QCOMPARE(child<ImageBox>("shape2")->grab().toImage().pixelColor(60, 96), QColor(42, 44, 64));
 
     struct LineSpec { const char* name; QPoint from, to; };
     const LineSpec lines[] = {
@@ -229,7 +232,7 @@ void TestForm1::legend()
         QCOMPARE(number->font().family(), QStringLiteral("Microsoft Sans Serif"));
         QCOMPARE(number->foreColour(), n == 23 ? colours::White : colours::DefaultLabelText);
         QCOMPARE(swatch->geometry(), twipsRect(left, top, 225, 225));
-        const QImage picture = swatch->picture().toImage();
+        const QImage picture = swatch->grab().toImage();
         QCOMPARE(picture.size(), QSize(15, 15));
         QCOMPARE(picture.pixelColor(0, 0), swatches[n - 1]);
         QCOMPARE(picture.pixelColor(14, 14), swatches[n - 1]);

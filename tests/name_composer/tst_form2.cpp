@@ -157,7 +157,7 @@ void TestForm2::lineAndPicture()
 
     auto* image = child<ImageBox>(QStringLiteral("Image2"));
     QCOMPARE(image->geometry(), QRect(0, 0, 1080, 828)); // larger than the window
-    const QImage picture = image->picture().toImage();
+    const QImage picture = image->grab().toImage();
     QCOMPARE(picture.size(), QSize(1080, 828));
     QCOMPARE(picture.pixelColor(0, 0), QColor(42, 44, 64));
     QCOMPARE(picture.pixelColor(384, 243), QColor(42, 44, 64));

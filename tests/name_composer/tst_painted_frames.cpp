@@ -1,0 +1,226 @@
+// What the windows paint, compared pixel by pixel with what they painted when
+// every picture was a decoded PNG: the old pictures are put back, each in a
+// stand-in that paints them as the image boxes used to (the PNG decoded into
+// a pixmap, drawn unscaled at the top-left corner), at the same place in the
+// stack and with the same visibility, and the window is grabbed again. The
+// flat pictures were one colour each (background and side-menu panel
+// 42, 44, 64, each swatch its legend colour); their stand-ins are pixmaps of
+// that colour, as decoding them gave.
+#include "colors/colour_table.h"
+#include "controls/application.h"
+#include "controls/widgets.h"
+#include "message_composer/form3.h"
+#include "name_composer/form1.h"
+#include "name_composer/form2.h"
+#include "windows.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+using namespace hw;
+
+namespace {
+
+const QString PictureFolder = QStringLiteral(HUEWEAVER_SOURCE_DIR "/src/resources/");
+
+// The image box as it was: a decoded picture, drawn at the top-left corner.
+class OldImageBox : public QWidget {
+public:
+    OldImageBox(QWidget* parent, const QPixmap& picture)
+        : QWidget(parent)
+        , m_picture(picture)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, m_picture);
+    }
+
+private:
+    QPixmap m_picture;
+};
+
+// The old picture of an image box, by the box's window and name.
+QPixmap oldPicture(const QWidget* window, const ImageBox* box)
+{
+    const QString name = box->objectName();
+    const QString windowName = window->objectName();
+    auto decoded = [](const char* file) {
+        QPixmap pixmap(PictureFolder + QLatin1String(file));
+        if (pixmap.isNull())
+            qWarning("cannot decode %s", file);
+        return pixmap;
+    };
+    auto flat = [](QSize size, const QColor& colour) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        return QPixmap::fromImage(image);
+    };
+    const QColor background(42, 44, 64);
+    if ((windowName == QLatin1String("Form3") && name == QLatin1String("shape2")) || name == QLatin1String("Image2"))
+        return flat(QSize(1080, 828), background);
+    if (windowName == QLatin1String("Form3") && name == QLatin1String("Image29"))
+        return decoded("message_title.png");
+    if (name == QLatin1String("shape2"))
+        return flat(QSize(120, 193), background);
+    if (name == QLatin1String("Image29"))
+        return decoded("title.png");
+    if (name == QLatin1String("Image1"))
+        return decoded("logo1.png");
+    if (name == QLatin1String("Image30"))
+        return decoded("logo2.png");
+    // Image3 .. Image28: the legend's swatches, one colour each.
+    static const QColor swatches[26] = {
+        {247, 28, 26},   {170, 191, 126}, {250, 251, 35}, {81, 81, 231},  {27, 237, 228}, {220, 13, 215},
+        {255, 255, 255}, {197, 141, 67},  {151, 67, 144}, {101, 134, 165}, {175, 13, 114}, {56, 80, 67},
+        {104, 187, 35},  {36, 65, 125},   {57, 127, 13},  {180, 159, 116}, {144, 175, 178}, {78, 43, 67},
+        {68, 88, 37},    {58, 44, 31},    {154, 135, 129}, {36, 31, 35},   {0, 0, 0},      {38, 51, 34},
+        {101, 71, 21},   {45, 48, 67}};
+    const int n = name.mid(5).toInt() - 2;
+    if (n < 1 || n > 26) {
+        qWarning("no old picture for %s", qPrintable(name));
+        return {};
+    }
+    return flat(QSize(15, 15), swatches[n - 1]);
+}
+
+// Grabs `window` as it is, then with the old pictures in place of its image
+// boxes, and puts everything back. Returns the number of differing pixels
+// and the number of boxes replaced.
+struct Comparison {
+    int boxes = 0;
+    int differing = 0;
+    QString firstDifference;
+};
+
+Comparison compareWithOldPictures(QWidget* window)
+{
+    Comparison result;
+    const QImage now = window->grab().toImage();
+
+    std::vector<std::unique_ptr<OldImageBox>> standIns;
+    std::vector<ImageBox*> hidden;
+    for (ImageBox* box : window->findChildren<ImageBox*>(Qt::FindDirectChildrenOnly)) {
+        auto standIn = std::make_unique<OldImageBox>(window, oldPicture(window, box));
+        standIn->setGeometry(box->geometry());
+        standIn->stackUnder(box);
+        standIn->setVisible(!box->isHidden());
+        if (!box->isHidden()) {
+            box->hide();
+            hidden.push_back(box);
+        }
+        standIns.push_back(std::move(standIn));
+        ++result.boxes;
+    }
+    const QImage before = window->grab().toImage();
+    standIns.clear();
+    for (ImageBox* box : hidden)
+        box->show();
+
+    if (now.size() != before.size()) {
+        result.differing = -1;
+        return result;
+    }
+    const QImage a = now.convertToFormat(QImage::Format_RGB32);
+    const QImage b = before.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                if (result.differing++ == 0)
+                    result.firstDifference = QStringLiteral("%1,%2: %3 instead of %4")
+                                                 .arg(x)
+                                                 .arg(y)
+                                                 .arg(QColor(a.pixel(x, y)).name(), QColor(b.pixel(x, y)).name());
+            }
+    return result;
+}
+
+} // namespace
+
+class TestPaintedFrames : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setupApplication(); }
+    void init();
+    void cleanup() { windows.reset(); }
+
+    void mainWindow_data();
+    void mainWindow();
+    void resultWindow();
+    void messageWindow();
+
+private:
+    std::unique_ptr<Windows> windows;
+    QPointer<Form1> form;
+};
+
+void TestPaintedFrames::init()
+{
+    windows = std::make_unique<Windows>([] {});
+    form = windows->form1();
+    form->Timer3->stop();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+}
+
+void TestPaintedFrames::mainWindow_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("first frame") << "start";
+    QTest::newRow("side menu open") << "menu";
+    QTest::newRow("second logo shown") << "logo2";
+    QTest::newRow("demo banner") << "banner";
+}
+
+void TestPaintedFrames::mainWindow()
+{
+    QFETCH(QString, state);
+    if (state == QLatin1String("menu")) {
+        form->Command3_Click();
+        QVERIFY(!form->shape2->isHidden());
+    } else if (state == QLatin1String("logo2")) {
+        form->Image1->hide();
+        form->Image30->show();
+    } else if (state == QLatin1String("banner")) {
+        form->help3->show();
+        form->Image30->show();
+    }
+    const Comparison c = compareWithOldPictures(form);
+    QCOMPARE(c.boxes, 31);
+    QVERIFY2(c.differing == 0, qPrintable(QStringLiteral("%1 pixels differ, first at %2").arg(c.differing).arg(c.firstDifference)));
+}
+
+void TestPaintedFrames::resultWindow()
+{
+    form->Combo[0]->setEditText(QStringLiteral("01 red"));
+    form->Text[0]->setText(QStringLiteral("XYZ"));
+    form->Combo[1]->setEditText(QStringLiteral("03 yellow"));
+    form->Text[1]->setText(QStringLiteral("YourNameHere"));
+    form->Command1_Click();
+    form->Timer1_Timer();
+    Form2* result = windows->form2();
+    QVERIFY(QTest::qWaitForWindowExposed(result));
+    const Comparison c = compareWithOldPictures(result);
+    QCOMPARE(c.boxes, 1);
+    QVERIFY2(c.differing == 0, qPrintable(QStringLiteral("%1 pixels differ, first at %2").arg(c.differing).arg(c.firstDifference)));
+}
+
+void TestPaintedFrames::messageWindow()
+{
+    Form3* message = windows->form3();
+    const Comparison c = compareWithOldPictures(message);
+    QCOMPARE(c.boxes, 2);
+    QVERIFY2(c.differing == 0, qPrintable(QStringLiteral("%1 pixels differ, first at %2").arg(c.differing).arg(c.firstDifference)));
+}
+
+QTEST_MAIN(TestPaintedFrames)
+#include "tst_painted_frames.moc"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QColor>
-#include <QPixmap>
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -15,12 +15,14 @@ inline constexpr QSize MenuPanelSize(120, 193);
 // Each swatch of the colour legend is one colour, painted as a fill too.
 inline constexpr QSize SwatchSize(15, 15);
 
-// Names of the pictures in the program's resources.
-inline const QString Title = QStringLiteral("title.png");
-inline const QString Logo1 = QStringLiteral("logo1.png");
-inline const QString Logo2 = QStringLiteral("logo2.png");
-inline const QString MessageTitle = QStringLiteral("message_title.png");
-inline const QString Icon = QStringLiteral("icon.png");
-QPixmap load(const QString& name);
+// Names of the pictures in the program's resources (src/resources/NAME.png).
+inline const QString Title = QStringLiteral("title");
+inline const QString Logo1 = QStringLiteral("logo1");
+inline const QString Logo2 = QStringLiteral("logo2");
+inline const QString MessageTitle = QStringLiteral("message_title");
+inline const QString Icon = QStringLiteral("icon");
+// The picture, over the resource's own memory: read-only, never decoded or
+// copied.
+QImage load(const QString& name);
 
 } // namespace hw::pictures

@@ -153,7 +153,7 @@ ImageBox::ImageBox(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ImageBox::setPicture(const QPixmap& picture)
+void ImageBox::setPicture(const QImage& picture)
 {
     m_picture = picture;
     m_fill = QColor();
@@ -164,7 +164,7 @@ void ImageBox::setPicture(const QPixmap& picture)
 
 void ImageBox::setFill(const QColor& colour)
 {
-    m_picture = QPixmap();
+    m_picture = QImage();
     m_fill = colour;
     setAttribute(Qt::WA_OpaquePaintEvent, colour.alpha() == 255);
     update();
@@ -176,7 +176,7 @@ void ImageBox::paintEvent(QPaintEvent*)
     if (m_fill.isValid())
         painter.fillRect(rect(), m_fill);
     else
-        painter.drawPixmap(0, 0, m_picture);
+        painter.drawImage(0, 0, m_picture);
 }
 
 // ---- Line ----

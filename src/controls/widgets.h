@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
+#include <QImage>
 #include <QPushButton>
 #include <QWidget>
 
@@ -55,8 +55,8 @@ class ImageBox : public QWidget {
 public:
     explicit ImageBox(QWidget* parent = nullptr);
 
-    QPixmap picture() const { return m_picture; }
-    void setPicture(const QPixmap& picture);
+    QImage picture() const { return m_picture; }
+    void setPicture(const QImage& picture);
 
     // The colour the box is filled with; invalid when it shows a picture.
     QColor fill() const { return m_fill; }
@@ -66,7 +66,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap m_picture;
+    QImage m_picture;
     QColor m_fill;
 };
 

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
@@ -17,7 +18,7 @@ void setupFixedWindow(QWidget* window, QSize clientSize, WindowKind kind)
     flags |= kind == WindowKind::Tool ? Qt::Tool : Qt::Window;
     window->setWindowFlags(flags);
     window->setFixedSize(clientSize);
-    window->setWindowIcon(QIcon(pictures::load(pictures::Icon)));
+    window->setWindowIcon(QIcon(QPixmap::fromImage(pictures::load(pictures::Icon))));
     // Every window counts when Qt decides whether the last window was closed,
     // the tool window too; a hidden window never counts.
     window->setAttribute(Qt::WA_QuitOnClose, true);

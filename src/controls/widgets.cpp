@@ -3,12 +3,16 @@
 #include "controls/system_colours.h"
 #include "controls/twips.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QValidator>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <limits>
@@ -238,12 +242,39 @@ void TextBox::applyBackColour()
 
 // ---- ComboBox ----
 
+namespace {
+
+// Qt gives a line edit that has no completer a new one when it becomes a
+// combo box's edit field. The lists use no completion, so they all lend
+// this one, which has no entries, for that moment and take it back at once.
+QCompleter* lentCompleter()
+{
+    static QPointer<QCompleter> completer;
+    if (!completer)
+        completer = new QCompleter(qApp);
+    return completer;
+}
+
+} // namespace
+
 ComboBox::ComboBox(QWidget* parent)
     : QComboBox(parent)
     , m_backColour(colours::WindowBackground)
 {
-    setEditable(true);
-    setCompleter(nullptr);
+    // Made editable with an edit field of our own, as setEditable(true)
+    // does, but without building the popup list, which the style would have
+    // it do for a box that is not editable yet: the list is built when it is
+    // first needed.
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    edit->setCompleter(lentCompleter());
+    setLineEdit(edit);
+    edit->setCompleter(nullptr);
+    // With a placeholder, QComboBox leaves the current entry alone when
+    // entries are appended (without one it makes the first one current, and
+    // so builds the popup list). An editable box never shows its placeholder:
+    // it shows its edit text.
+    setPlaceholderText(QStringLiteral(" "));
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(26);
     lineEdit()->setMaxLength(std::numeric_limits<int>::max());
@@ -277,6 +308,35 @@ void ComboBox::applyBackColour()
     pal.setColor(QPalette::Base, colour);
     pal.setColor(QPalette::Button, colour);
     setPalette(pal);
+}
+
+void ComboBox::showPopup()
+{
+    if (!m_popupHasFont) {
+        m_popupHasFont = true;
+        // The first opening builds the list (view() does) as setEditable
+        // would have, then hands it the box's font as QComboBox does on a
+        // change of font.
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.editable = false;
+        if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this))
+            view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        QEvent fontChange(QEvent::FontChange);
+        QComboBox::changeEvent(&fontChange);
+    }
+    QComboBox::showPopup();
+}
+
+void ComboBox::changeEvent(QEvent* event)
+{
+    // QComboBox hands a new font to its popup list at once, building the list
+    // if there is none; until the list is first opened, it gets the font then.
+    if (event->type() == QEvent::FontChange && !m_popupHasFont) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
 }
 
 // ---- Button ----

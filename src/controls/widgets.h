@@ -121,9 +121,17 @@ public:
     Colour backColour() const { return m_backColour; }
     void setBackColour(Colour colour);
 
+    void showPopup() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void applyBackColour();
     Colour m_backColour;
+    // Whether the popup list has been given the box's font: it is built
+    // when it is first needed and takes the font when it is first opened.
+    bool m_popupHasFont = false;
 };
 
 // A command button whose face is painted flat in its back colour, with a

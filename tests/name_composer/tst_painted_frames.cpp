@@ -8,18 +8,23 @@
 // that colour, as decoding them gave.
 #include "colors/colour_table.h"
 #include "controls/application.h"
+#include "controls/system_colours.h"
 #include "controls/widgets.h"
 #include "message_composer/form3.h"
 #include "name_composer/form1.h"
 #include "name_composer/form2.h"
 #include "windows.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -102,6 +107,32 @@ struct Comparison {
     QString firstDifference;
 };
 
+Comparison compareImages(const QImage& now, const QImage& before)
+{
+    Comparison result;
+    if (now.size() != before.size()) {
+        result.differing = -1;
+        result.firstDifference = QStringLiteral("sizes %1x%2 and %3x%4")
+                                     .arg(now.width())
+                                     .arg(now.height())
+                                     .arg(before.width())
+                                     .arg(before.height());
+        return result;
+    }
+    const QImage a = now.convertToFormat(QImage::Format_RGB32);
+    const QImage b = before.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                if (result.differing++ == 0)
+                    result.firstDifference = QStringLiteral("%1,%2: %3 instead of %4")
+                                                 .arg(x)
+                                                 .arg(y)
+                                                 .arg(QColor(a.pixel(x, y)).name(), QColor(b.pixel(x, y)).name());
+            }
+    return result;
+}
+
 Comparison compareWithOldPictures(QWidget* window)
 {
     Comparison result;
@@ -126,22 +157,48 @@ Comparison compareWithOldPictures(QWidget* window)
     for (ImageBox* box : hidden)
         box->show();
 
-    if (now.size() != before.size()) {
-        result.differing = -1;
-        return result;
-    }
-    const QImage a = now.convertToFormat(QImage::Format_RGB32);
-    const QImage b = before.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                if (result.differing++ == 0)
-                    result.firstDifference = QStringLiteral("%1,%2: %3 instead of %4")
-                                                 .arg(x)
-                                                 .arg(y)
-                                                 .arg(QColor(a.pixel(x, y)).name(), QColor(b.pixel(x, y)).name());
-            }
+    const Comparison c = compareImages(now, before);
+    result.differing = c.differing;
+    result.firstDifference = c.firstDifference;
     return result;
+}
+
+// A colour list as the editable drop-down boxes were made before they built
+// their popup list only when it is first opened: Qt's own editable combo box,
+// its completer removed, filled the same way.
+QComboBox* oldColourList(QWidget* parent, const ComboBox* like)
+{
+    auto* old = new QComboBox(parent);
+    old->setEditable(true);
+    old->setCompleter(nullptr);
+    old->setInsertPolicy(QComboBox::NoInsert);
+    old->setMaxVisibleItems(26);
+    old->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    old->setGeometry(like->geometry());
+    old->setFont(like->font());
+    old->setEditText(like->currentText());
+    QPalette pal = old->palette();
+    pal.setColor(QPalette::Base, resolve(like->backColour()));
+    pal.setColor(QPalette::Button, resolve(like->backColour()));
+    old->setPalette(pal);
+    for (int i = 0; i < like->count(); ++i) {
+        const QString shown = old->currentText();
+        old->addItem(like->itemText(i));
+        old->setCurrentIndex(-1);
+        old->setEditText(shown);
+    }
+    return old;
+}
+
+QImage grabOpenPopup(QComboBox* combo)
+{
+    combo->showPopup();
+    QWidget* popup = combo->view()->window();
+    if (!QTest::qWaitForWindowExposed(popup))
+        return {};
+    const QImage shot = popup->grab().toImage();
+    combo->hidePopup();
+    return shot;
 }
 
 } // namespace
@@ -157,6 +214,8 @@ private slots:
     void mainWindow();
     void resultWindow();
     void messageWindow();
+    void colourList();
+    void colourListDropDown();
 
 private:
     std::unique_ptr<Windows> windows;
@@ -220,6 +279,42 @@ void TestPaintedFrames::messageWindow()
     const Comparison c = compareWithOldPictures(message);
     QCOMPARE(c.boxes, 2);
     QVERIFY2(c.differing == 0, qPrintable(QStringLiteral("%1 pixels differ, first at %2").arg(c.differing).arg(c.firstDifference)));
+}
+
+void TestPaintedFrames::colourList()
+{
+    ComboBox* combo = form->Combo[1];
+    QComboBox* old = oldColourList(form, combo);
+    old->show();
+    const Comparison c = compareImages(combo->grab().toImage(), old->grab().toImage());
+    QVERIFY2(c.differing == 0, qPrintable(QStringLiteral("%1 pixels differ, first at %2").arg(c.differing).arg(c.firstDifference)));
+    delete old;
+}
+
+void TestPaintedFrames::colourListDropDown()
+{
+    ComboBox* combo = form->Combo[1];
+    QComboBox* old = oldColourList(form, combo);
+    old->show();
+
+    const QImage now = grabOpenPopup(combo);
+    QVERIFY(!now.isNull());
+    // All 26 entries, in the list's font, none of them cut off.
+    QAbstractItemView* view = combo->view();
+    QCOMPARE(view->model()->rowCount(), 26);
+    QCOMPARE(view->font(), combo->font());
+    QCOMPARE(view->font().family(), QStringLiteral("Lucida Console"));
+    for (int row = 0; row < 26; ++row)
+        QVERIFY(view->viewport()->rect().contains(view->visualRect(view->model()->index(row, 0))));
+
+    const QImage before = grabOpenPopup(old);
+    const Comparison c = compareImages(now, before);
+    QVERIFY2(c.differing == 0, qPrintable(QStringLiteral("%1 pixels differ, first at %2").arg(c.differing).arg(c.firstDifference)));
+
+    // Opened again, it shows the same.
+    const Comparison again = compareImages(grabOpenPopup(combo), now);
+    QCOMPARE(again.differing, 0);
+    delete old;
 }
 
 QTEST_MAIN(TestPaintedFrames)

@@ -161,8 +161,6 @@ void ImageBox::setPicture(const QImage& picture)
 {
     m_picture = picture;
     m_fill = QColor();
-    // An opaque picture covers the box: nothing beneath it needs painting.
-    setAttribute(Qt::WA_OpaquePaintEvent, !picture.hasAlphaChannel());
     update();
 }
 
@@ -170,7 +168,6 @@ void ImageBox::setFill(const QColor& colour)
 {
     m_picture = QImage();
     m_fill = colour;
-    setAttribute(Qt::WA_OpaquePaintEvent, colour.alpha() == 255);
     update();
 }
 

@@ -1,7 +1,8 @@
 // Benchmarks of what users feel, each beside its own baseline in the same run:
-// start-up, the "create name" round trip, composition and preview fill over
-// growing parts, and the output file write. scripts/bench runs them and turns
-// the pairs into ratios.
+// the "create name" round trip, composition and preview fill over growing
+// parts, and the output file write. scripts/bench runs them and turns the
+// pairs into ratios. (Start-up is measured as a whole process:
+// startup_bench.cpp.)
 #include "colors/colour_table.h"
 #include "colors/composition.h"
 #include "controls/application.h"
@@ -23,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include "quiet_messages.h"
+#include "window_paints.h"
 
 #include <memory>
 
@@ -67,27 +69,11 @@ void setLongRows(Form1& form, qsizetype partLength)
     }
 }
 
-// Counts the paint events a widget receives, so that a benchmark measures a
-// real paint and not a skipped one.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
-
 // Runs the event loop until a window just shown has painted its first frame:
 // that comes once the window system exposes the window, as in the program.
 bool paintFirstFrame(QWidget* window)
 {
-    PaintCounter counter(window);
+    WindowPaints counter(window);
     for (int round = 0; round < 10000 && counter.count == 0; ++round)
         QCoreApplication::processEvents();
     return counter.count > 0;
@@ -96,7 +82,7 @@ bool paintFirstFrame(QWidget* window)
 // Paints a window that is on the screen now, and tells whether it was painted.
 bool paintsNow(QWidget* window)
 {
-    PaintCounter counter(window);
+    WindowPaints counter(window);
     window->repaint();
     return counter.count > 0;
 }
@@ -105,43 +91,6 @@ const QDateTime FixedInstant(QDate(2024, 3, 9), QTime(21, 5, 7));
 QDateTime fixedClock() { return FixedInstant; }
 
 } // namespace
-
-// ---- start-up: the main window, created with its load step, shown and its
-// first frame painted, against a bare window of the same size ----
-
-static void BM_StartupMainWindow(benchmark::State& state)
-{
-    for (auto _ : state) {
-        auto windows = std::make_unique<Windows>([] {});
-        Form1* form = windows->form1();
-        form->show();
-        if (!paintFirstFrame(form)) {
-            state.SkipWithError("the main window was not painted");
-            break;
-        }
-        state.PauseTiming(); // closing is no part of the start
-        windows.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_StartupMainWindow)->Unit(benchmark::kMillisecond);
-
-static void BM_StartupBareWindow(benchmark::State& state)
-{
-    for (auto _ : state) {
-        auto bare = std::make_unique<QWidget>();
-        bare->setFixedSize(608, 426);
-        bare->show();
-        if (!paintFirstFrame(bare.get())) {
-            state.SkipWithError("the bare window was not painted");
-            break;
-        }
-        state.PauseTiming();
-        bare.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_StartupBareWindow)->Unit(benchmark::kMillisecond);
 
 // ---- "create name": the click, the one-shot tick, the result window painted ----
 

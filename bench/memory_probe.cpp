@@ -5,11 +5,10 @@
 //   create-name  as idle, then "create name" with ten parts of 100,000
 //                characters, the one-shot timer ticking in the event loop
 //                and the result window painted
-// Prints "first-frame-ms N": the time from the start of main() until the
-// shown window has painted its first frame, the start-up as a user sees it
-// (the loading of the executable and its libraries, alike in all modes, is
-// not included). Exits 0 when the scene ran as it should, 1 otherwise.
+// Exits 0 when the scene ran as it should, 1 otherwise. (The start-up time
+// has its own benchmark: startup_bench.cpp.)
 #include "quiet_messages.h"
+#include "window_paints.h"
 #include "colors/colour_table.h"
 #include "controls/application.h"
 #include "name_composer/form1.h"
@@ -17,7 +16,6 @@
 #include "windows.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -30,32 +28,6 @@ namespace {
 
 constexpr int SettleMs = 500;
 constexpr qsizetype PartLength = 100000;
-
-QElapsedTimer sinceStart;
-
-// Counts the paint events of a window; the first one is its first frame.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget* window, bool printFirst = false)
-        : m_printFirst(printFirst)
-    {
-        window->installEventFilter(this);
-    }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && count++ == 0 && m_printFirst) {
-            std::printf("first-frame-ms %.3f\n", double(sinceStart.nsecsElapsed()) / 1e6);
-            std::fflush(stdout);
-        }
-        return false;
-    }
-
-private:
-    bool m_printFirst;
-};
 
 // Leaves the event loop, and only that: quit() would also close every
 // window, and a closed main window is gone.
@@ -81,7 +53,7 @@ int runBare()
 {
     QWidget bare;
     bare.setFixedSize(608, 426);
-    PaintWatch firstFrame(&bare, true);
+    WindowPaints firstFrame(&bare);
     bare.show();
     settle();
     return firstFrame.count > 0 ? 0 : fail("the bare window was not painted");
@@ -92,7 +64,7 @@ int runProgram(bool createName)
     setupApplication();
     Windows windows([] { QCoreApplication::exit(1); }); // "bye" is never pressed here
     Form1* form = windows.form1();
-    PaintWatch firstFrame(form, true);
+    WindowPaints firstFrame(form);
     form->show();
     settle();
     if (firstFrame.count == 0)
@@ -123,7 +95,7 @@ int runProgram(bool createName)
         return fail("the one-shot timer did not tick");
 
     Form2* result = windows.form2();
-    PaintWatch painted(result);
+    WindowPaints painted(result);
     result->repaint(); // paints now if the window is already exposed, else once it is
     settle();
 
@@ -143,7 +115,6 @@ int runProgram(bool createName)
 
 int main(int argc, char** argv)
 {
-    sinceStart.start();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     quietRaiseWarnings();

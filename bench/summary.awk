@@ -4,8 +4,9 @@
 #   awk -f summary.awk [-v kept=1] RESULT.json... MEMORY.txt
 #
 # RESULT.json: Google Benchmark JSON output of runs with repetitions; the
-# median of each benchmark counts. MEMORY.txt: lines "MODE KB FRAME_MS", one
-# per run of the memory probe; the median of each mode counts. With kept=1
+# median of each benchmark counts. MEMORY.txt: lines "MODE KB", one
+# per run of the memory probe; the median of the peaks of each mode counts
+# (the start-up time has its own benchmark, bench/startup_bench.cpp). With kept=1
 # only the growth and file figures are printed (the runs where the allocator
 # keeps freed memory). Exits 1 when a figure is missing.
 
@@ -77,20 +78,13 @@ FILENAME ~ /\.json$/ {
     next
 }
 
-NF == 3 { rss[$1] = rss[$1] " " $2; frame[$1] = frame[$1] " " $3 }
+NF == 2 { rss[$1] = rss[$1] " " $2 }
 
 END {
     size[1] = 10; size[2] = 1000; size[3] = 100000; size[4] = 1000000
 
     if (!kept) {
-        print "Start-up: the main window created with its load step, shown, first frame painted"
-        if (need("BM_StartupMainWindow") && need("BM_StartupBareWindow"))
-            printf "  main window %s, bare window %s: ratio %s (target 1.5: %s)\n",
-                   show(median["BM_StartupMainWindow"]), show(median["BM_StartupBareWindow"]),
-                   ratio("BM_StartupMainWindow", "BM_StartupBareWindow"),
-                   verdict(median["BM_StartupMainWindow"] <= 1.5 * median["BM_StartupBareWindow"])
-
-        print "\n\"create name\" round trip (click, one-shot tick, Form2 painted), typical parts"
+        print "\"create name\" round trip (click, one-shot tick, Form2 painted), typical parts"
         if (need("BM_CreateNameRoundTrip") && need("BM_CreateNameForm2PaintOnly"))
             printf "  round trip %s, Form2 painted alone %s: ratio %s (target 16 ms: %s)\n",
                    show(median["BM_CreateNameRoundTrip"]), show(median["BM_CreateNameForm2PaintOnly"]),
@@ -123,7 +117,7 @@ END {
     }
 
     if (!kept) {
-        print "\nPeak memory (maximum resident set size) and first frame after main(), medians"
+        print "\nPeak memory (maximum resident set size), medians"
         if (!("bare" in rss) || !("idle" in rss) || !("create-name" in rss)) {
             print "  no result (the memory probe failed)"
             missing = 1
@@ -134,10 +128,6 @@ END {
             printf "  bare Qt window                 %7.1f MB\n", bare / 1024
             printf "  idle after start               %7.1f MB  ratio %.2f\n", idle / 1024, idle / bare
             printf "  after \"create name\", 10 x 100k %7.1f MB  ratio %.2f\n", name / 1024, name / bare
-            bareFrame = sortedMedian(frame["bare"])
-            idleFrame = sortedMedian(frame["idle"])
-            printf "  first frame: bare window %.1f ms, main window %.1f ms: ratio %.2f\n",
-                   bareFrame, idleFrame, idleFrame / bareFrame
         }
     }
     exit missing

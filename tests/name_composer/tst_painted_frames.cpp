@@ -5,7 +5,9 @@
 // stack and with the same visibility, and the window is grabbed again. The
 // flat pictures were one colour each (background and side-menu panel
 // 42, 44, 64, each swatch its legend colour); their stand-ins are pixmaps of
-// that colour, as decoding them gave.
+// that colour, as decoding them gave. A colour list, closed and with its
+// drop-down open, is compared the same way with Qt's own editable combo box
+// made as the lists used to be made.
 #include "colors/colour_table.h"
 #include "controls/application.h"
 #include "controls/system_colours.h"
@@ -98,13 +100,16 @@ QPixmap oldPicture(const QWidget* window, const ImageBox* box)
     return flat(QSize(15, 15), swatches[n - 1]);
 }
 
-// Grabs `window` as it is, then with the old pictures in place of its image
-// boxes, and puts everything back. Returns the number of differing pixels
-// and the number of boxes replaced.
+// How two grabs differ, and how many image boxes were replaced.
 struct Comparison {
     int boxes = 0;
     int differing = 0;
     QString firstDifference;
+
+    QString describe() const
+    {
+        return QStringLiteral("%1 pixels differ, first at %2").arg(differing).arg(firstDifference);
+    }
 };
 
 Comparison compareImages(const QImage& now, const QImage& before)
@@ -133,6 +138,8 @@ Comparison compareImages(const QImage& now, const QImage& before)
     return result;
 }
 
+// Grabs `window` as it is, then with the old pictures in place of its image
+// boxes, and puts everything back.
 Comparison compareWithOldPictures(QWidget* window)
 {
     Comparison result;
@@ -255,7 +262,7 @@ void TestPaintedFrames::mainWindow()
     }
     const Comparison c = compareWithOldPictures(form);
     QCOMPARE(c.boxes, 31);
-    QVERIFY2(c.differing == 0, qPrintable(QStringLiteral("%1 pixels differ, first at %2").arg(c.differing).arg(c.firstDifference)));
+    QVERIFY2(c.differing == 0, qPrintable(c.describe()));
 }
 
 void TestPaintedFrames::resultWindow()
@@ -270,7 +277,7 @@ void TestPaintedFrames::resultWindow()
     QVERIFY(QTest::qWaitForWindowExposed(result));
     const Comparison c = compareWithOldPictures(result);
     QCOMPARE(c.boxes, 1);
-    QVERIFY2(c.differing == 0, qPrintable(QStringLiteral("%1 pixels differ, first at %2").arg(c.differing).arg(c.firstDifference)));
+    QVERIFY2(c.differing == 0, qPrintable(c.describe()));
 }
 
 void TestPaintedFrames::messageWindow()
@@ -278,7 +285,7 @@ void TestPaintedFrames::messageWindow()
     Form3* message = windows->form3();
     const Comparison c = compareWithOldPictures(message);
     QCOMPARE(c.boxes, 2);
-    QVERIFY2(c.differing == 0, qPrintable(QStringLiteral("%1 pixels differ, first at %2").arg(c.differing).arg(c.firstDifference)));
+    QVERIFY2(c.differing == 0, qPrintable(c.describe()));
 }
 
 void TestPaintedFrames::colourList()
@@ -287,7 +294,7 @@ void TestPaintedFrames::colourList()
     QComboBox* old = oldColourList(form, combo);
     old->show();
     const Comparison c = compareImages(combo->grab().toImage(), old->grab().toImage());
-    QVERIFY2(c.differing == 0, qPrintable(QStringLiteral("%1 pixels differ, first at %2").arg(c.differing).arg(c.firstDifference)));
+    QVERIFY2(c.differing == 0, qPrintable(c.describe()));
     delete old;
 }
 
@@ -309,7 +316,7 @@ void TestPaintedFrames::colourListDropDown()
 
     const QImage before = grabOpenPopup(old);
     const Comparison c = compareImages(now, before);
-    QVERIFY2(c.differing == 0, qPrintable(QStringLiteral("%1 pixels differ, first at %2").arg(c.differing).arg(c.firstDifference)));
+    QVERIFY2(c.differing == 0, qPrintable(c.describe()));
 
     // Opened again, it shows the same.
     const Comparison again = compareImages(grabOpenPopup(combo), now);

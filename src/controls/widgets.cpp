@@ -307,7 +307,8 @@ void Button::paintEvent(QPaintEvent*)
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
 
-    const QRect textRect = r.adjusted(2, 1, -2, -1).translated(sunken ? 1 : 0, sunken ? 1 : 0);
+    const QRect textRect =
+        r.adjusted(TextMargin, 1, -TextMargin, -1).translated(sunken ? 1 : 0, sunken ? 1 : 0);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.setFont(font());
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text());
@@ -317,6 +318,20 @@ void Button::paintEvent(QPaintEvent*)
         painter.setPen(pen);
         painter.drawRect(r.adjusted(3, 3, -4, -4));
     }
+}
+
+void Button::keyPressEvent(QKeyEvent* event)
+{
+    // Return and the keypad's Enter click the focused button at once, as a
+    // desktop user expects (Space clicks on release); a held key clicks once.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 // ---- ListBox ----

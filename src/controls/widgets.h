@@ -120,7 +120,8 @@ private:
 };
 
 // A command button whose face is painted flat in its back colour, with a
-// raised (or, while pressed, sunken) edge, whatever the style.
+// raised (or, while pressed, sunken) edge, whatever the style. With the focus,
+// Space and Enter click it.
 class Button : public QPushButton {
     Q_OBJECT
 public:
@@ -129,8 +130,12 @@ public:
     Colour backColour() const { return m_backColour; }
     void setBackColour(Colour colour);
 
+    // Room kept free on each side of the caption, in pixels.
+    static constexpr int TextMargin = 2;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void applyBackColour();

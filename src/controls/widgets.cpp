@@ -117,16 +117,34 @@ void Label::setOpaque(bool opaque, Colour backColour)
     update();
 }
 
+void Label::setOutlined(bool outlined)
+{
+    m_outlined = outlined;
+    update();
+}
+
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (m_opaque)
         painter.fillRect(rect(), resolve(m_backColour));
     painter.setFont(font());
-    painter.setPen(resolve(m_foreColour));
     painter.setClipRect(rect());
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     inStoredOrder(paintablePrefix(m_caption, width())));
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    const QString text = inStoredOrder(paintablePrefix(m_caption, width()));
+    if (m_outlined) {
+        // The rim: the caption drawn dark one pixel off in each of the eight
+        // directions; the caption itself then goes on top, unchanged.
+        painter.setPen(QColor(0, 0, 0));
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (dx != 0 || dy != 0)
+                    painter.drawText(rect().translated(dx, dy), flags, text);
+            }
+        }
+    }
+    painter.setPen(resolve(m_foreColour));
+    painter.drawText(rect(), flags, text);
 }
 
 void Label::mousePressEvent(QMouseEvent* event)

@@ -27,6 +27,11 @@ public:
     Colour foreColour() const { return m_foreColour; }
     void setForeColour(Colour colour);
 
+    // An outlined caption has a one-pixel dark rim round its letters, so it
+    // reads on a background of any colour, light ones too.
+    bool isOutlined() const { return m_outlined; }
+    void setOutlined(bool outlined);
+
     // An opaque label fills its box with its back colour before the caption.
     bool isOpaque() const { return m_opaque; }
     void setOpaque(bool opaque, Colour backColour);
@@ -44,6 +49,7 @@ private:
     Colour m_foreColour;
     Colour m_backColour;
     bool m_opaque = false;
+    bool m_outlined = false;
     bool m_pressed = false;
 };
 

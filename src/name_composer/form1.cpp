@@ -80,6 +80,7 @@ void Form1::buildControls()
         Label* number = makeLabel(this, QStringLiteral("Label%1").arg(20 + n), twipsRect(left, top, 255, 255),
                                   QString::number(n), numberFont);
         number->setToolTip(QString::fromLatin1(entry.toolTip));
+        number->setOutlined(true); // light digits on the yellow or white swatch would vanish
         if (n == 23)
             number->setForeColour(colours::White); // a dark number would vanish on the black swatch
         legendSwatch[n - 1] = swatch;
@@ -193,6 +194,9 @@ void Form1::showEvent(QShowEvent* event)
     if (!m_shownOnce) {
         m_shownOnce = true;
         centreOnScreen(this);
+        // The first focus lands in Combo1 as Tab would put it there: with the
+        // prompt selected, so that typing replaces it.
+        Combo[0]->lineEdit()->selectAll();
     }
 }
 

@@ -15,56 +15,10 @@ set -euo pipefail
 program="$1"
 close_window="$2"
 
-tmp=$(mktemp -d)
-pid=""
-cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-rm -f "$PWD/walk_fail.png" # from an earlier run
-
-fail() {
-  echo "FAIL: $*"
-  import -window root "$PWD/walk_fail.png" 2>/dev/null && echo "screen at the failure: $PWD/walk_fail.png"
-  exit 1
-}
-
-# until_true SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds;
-# fails after SECONDS. Generous limits: a shared machine may be slow.
-until_true() {
-  local tries=$(($1 * 10))
-  shift
-  while ! "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
+shot_name=walk
+source "$(dirname "${BASH_SOURCE[0]}")/support.bash"
 
 twips() { echo $(($1 / 15)); }
-
-# The visible windows of the process, one id a line.
-visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
-
-# geometry WINDOW: sets X, Y, WIDTH and HEIGHT; fails for a window gone.
-geometry() {
-  local shell
-  shell=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || return 1
-  eval "$shell"
-}
-
-# window_of_size WIDTH HEIGHT: prints the visible window of that size.
-window_of_size() {
-  local w
-  for w in $(visible_windows); do
-    if geometry "$w" && [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]; then
-      echo "$w"
-      return 0
-    fi
-  done
-  return 1
-}
 
 # list_window: the open list of a colour list, a visible window of the
 # process besides the main window and high enough for the 26 entries (a tool
@@ -82,9 +36,6 @@ list_window() {
 
 is_visible() { visible_windows | grep -qx "$1"; }
 is_gone() { ! is_visible "$1"; }
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-is_running() { kill -0 "$pid" 2>/dev/null; }
-has_ended() { ! is_running; }
 
 # click WINDOW X Y (pixels in its client area), a real pointer click.
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
@@ -226,9 +177,5 @@ copy_into_file "$tmp/walk2.cfg"
 
 # ---- Close the result window too: the process ends, with status 0.
 "$close_window" "$form2" || fail "could not press the result window's close box"
-until_true 30 has_ended || fail "the process still runs with no window left"
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "exit status $status"
+ends_with 0 "the process still runs with no window left"
 echo "walk: ok"

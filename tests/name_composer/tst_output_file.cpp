@@ -280,8 +280,9 @@ bool makeLinkTree(const QByteArray& root)
     return ::mkdir(root.constData(), 0755) == 0 && ::mkdir(at("real").constData(), 0755) == 0
            && ::mkdir(at("real/deep").constData(), 0755) == 0 && ::mkdir(at("real/deep/dir").constData(), 0755) == 0
            && ::mkdir(at("X").constData(), 0755) == 0 && writeBytes(at("real/deep/target.cfg"), "old")
-           && writeBytes(at("real/deep/link2.cfg"), "old") && writeBytes(at("X/target.cfg"), "decoy")
-           && writeBytes(at("X/link2.cfg"), "decoy") && ::symlink("../real/deep/dir", at("X/sub").constData()) == 0
+           && writeBytes(at("real/deep/target2.cfg"), "old")
+           && ::symlink("target2.cfg", at("real/deep/link2.cfg").constData()) == 0
+           && writeBytes(at("X/target.cfg"), "decoy") && writeBytes(at("X/target2.cfg"), "decoy") && ::symlink("../real/deep/dir", at("X/sub").constData()) == 0
            && ::symlink("../target.cfg", at("real/deep/dir/link.cfg").constData()) == 0
            && writeBytes(at("t\xe9.cfg"), "old") && ::symlink("t\xe9.cfg", at("l.cfg").constData()) == 0
            && ::symlink("n\xe9w.cfg", at("n.cfg").constData()) == 0;
@@ -604,8 +605,8 @@ void TestOutputFile::linksReachWhatTheShellReaches_data()
 
     QTest::newRow("link in a linked folder, up with ..") << QByteArray("X/sub/link.cfg")
                                                          << QByteArray("real/deep/target.cfg");
-    QTest::newRow(".. typed after a linked folder") << QByteArray("X/sub/../link2.cfg")
-                                                    << QByteArray("real/deep/link2.cfg");
+    QTest::newRow("link reached with .. typed after a linked folder") << QByteArray("X/sub/../link2.cfg")
+                                                                      << QByteArray("real/deep/target2.cfg");
     QTest::newRow("link to a name that is no UTF-8") << QByteArray("l.cfg") << QByteArray("t\xe9.cfg");
     QTest::newRow("link to no file yet, a name that is no UTF-8") << QByteArray("n.cfg") << QByteArray("n\xe9w.cfg");
 }

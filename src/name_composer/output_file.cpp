@@ -41,11 +41,15 @@ public:
 
     int get() const { return m_fd; }
     bool valid() const { return m_fd >= 0; }
+    // Takes `fd` in place of the one held; errno stays that of the call
+    // that gave `fd`.
     void reset(int fd)
     {
+        const int error = errno;
         if (m_fd >= 0)
             ::close(m_fd);
         m_fd = fd;
+        errno = error;
     }
     // Closes now; the error of close itself, or 0. On a file system that
     // writes back late (a network one) this is where a failed write shows.

@@ -62,34 +62,6 @@ QByteArray fileOf(const QByteArray& line1, const QByteArray& stamp = InstantStam
     return line1 + "\r\n" + SiteLine + "\r\n" + stamp + "\r\n";
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-bool writeRaw(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-bool isCharacterDevice(const char* path)
-{
-    struct stat buf;
-    return ::stat(path, &buf) == 0 && S_ISCHR(buf.st_mode);
-}
-
-// The unprivileged user and group that permission cases run as.
-constexpr uid_t Nobody = 65534;
-
-bool isRoot()
-{
-    return ::geteuid() == 0;
-}
-
 // Files by their raw names: some of these names are no valid UTF-8, and a
 // round trip through QString would change them.
 QByteArray readBytes(const QByteArray& path)
@@ -106,13 +78,37 @@ QByteArray readBytes(const QByteArray& path)
     return bytes;
 }
 
-bool writeBytes(const QByteArray& path, const QByteArray& bytes, mode_t mode = 0644)
+bool writeBytes(const QByteArray& path, const QByteArray& bytes)
 {
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
     const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
     return ::close(fd) == 0 && written;
+}
+
+QByteArray readAll(const QString& path)
+{
+    return readBytes(QFile::encodeName(path));
+}
+
+bool writeRaw(const QString& path, const QByteArray& bytes)
+{
+    return writeBytes(QFile::encodeName(path), bytes);
+}
+
+bool isCharacterDevice(const char* path)
+{
+    struct stat buf;
+    return ::stat(path, &buf) == 0 && S_ISCHR(buf.st_mode);
+}
+
+// The unprivileged user and group that permission cases run as.
+constexpr uid_t Nobody = 65534;
+
+bool isRoot()
+{
+    return ::geteuid() == 0;
 }
 
 struct stat statOf(const QByteArray& path)
@@ -762,7 +758,10 @@ void TestOutputFile::specialFilesNeverBlockNorEndTheProgram()
     });
     QByteArray received;
     if (reader == LeavingReader) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // Once the write has begun, and while the child waits for room.
+        pollfd ready{readEnd, POLLIN, 0};
+        QCOMPARE(::poll(&ready, 1, 5000), 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ::close(readEnd);
         readEnd = -1;
     } else if (reader == ReadingReader) {

@@ -48,7 +48,8 @@ struct WriteError {
 // all; elsewhere it is emptied and written in place. A device, pipe or other
 // special file is written directly and never waits long: what cannot be
 // written within a short bound is an error, and so is a broken pipe. When a
-// replacement fails for want of room, the old file is left whole.
+// replacement fails for want of room, the old file is left whole. An empty
+// path, or one with a NUL in it, names no file: nothing is written.
 std::optional<WriteError> write(const QString& path, const QString& command, const Clock& clock = systemClock);
 
 } // namespace hw::output_file

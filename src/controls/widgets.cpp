@@ -252,8 +252,40 @@ ComboBox::ComboBox(QWidget* parent)
     setMaxVisibleItems(26);
     lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     keepToOneLine(lineEdit());
+    connect(this, &QComboBox::editTextChanged, this, &ComboBox::followText);
     followSystemColours(this, [this] { applyBackColour(); });
     applyBackColour();
+}
+
+void ComboBox::followText(const QString& text)
+{
+    const int match = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (match == currentIndex())
+        return;
+    if (match >= 0) {
+        setCurrentIndex(match); // the edit field already holds its text
+        return;
+    }
+    // QComboBox empties the edit field when no entry is current: put back the
+    // text as it was, with its cursor and selection, and tell nobody about
+    // the empty text in between.
+    QLineEdit* edit = lineEdit();
+    const int cursor = edit->cursorPosition();
+    const int selectionStart = edit->selectionStart();
+    const int selectionLength = edit->selectionLength();
+    const bool modified = edit->isModified();
+    {
+        const QSignalBlocker quiet(edit);
+        setCurrentIndex(-1);
+        edit->setText(text);
+        if (selectionStart < 0)
+            edit->setCursorPosition(cursor);
+        else if (cursor == selectionStart)
+            edit->setSelection(selectionStart + selectionLength, -selectionLength);
+        else
+            edit->setSelection(selectionStart, selectionLength);
+        edit->setModified(modified);
+    }
 }
 
 void ComboBox::addItem(const QString& text)
@@ -266,6 +298,17 @@ void ComboBox::addItem(const QString& text)
         setCurrentIndex(-1);
     if (currentText() != shown)
         setEditText(shown);
+    followText(shown); // the text may be the entry just appended
+}
+
+void ComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    // With no entry current, the open list highlights none, and it must not
+    // make its first entry current when it takes the focus: Down then goes
+    // to the first entry, not to the second.
+    if (currentIndex() < 0)
+        view()->setCurrentIndex(QModelIndex());
 }
 
 void ComboBox::setBackColour(Colour colour)

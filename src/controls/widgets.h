@@ -108,7 +108,9 @@ private:
 };
 
 // An editable drop-down box. Only the typed or picked text counts, exactly as
-// it stands: no completion and no entry added by pressing Enter.
+// it stands: no completion and no entry added by pressing Enter. Its position
+// in the list follows the text, however the text came: the entry that equals
+// it exactly is current, and where none does, no entry is.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -120,7 +122,10 @@ public:
     Colour backColour() const { return m_backColour; }
     void setBackColour(Colour colour);
 
+    void showPopup() override;
+
 private:
+    void followText(const QString& text);
     void applyBackColour();
     Colour m_backColour;
 };

@@ -7,6 +7,9 @@
 # that the result window still writes files, and close it too, which must end
 # the process with status 0.
 #
+# On the way, rows 3 to 5 check with keys and the open list that a list's
+# position follows its text.
+#
 # Usage: walk.sh PROGRAM CLOSE_WINDOW_HELPER
 # No window manager runs: a window's client area lies at its position, and
 # places in the windows are twips / 15 from their client area's corner.
@@ -47,14 +50,19 @@ click_to_type() {
   until_true 20 has_focus "$1" || fail "window $1 did not get the keyboard"
 }
 
-# pick_colour ROW ENTRY: opens the colour list of the main window's row with
-# a click on its arrow, and clicks entry ENTRY (1 = "01 red") in the list.
+# open_list ROW: opens the colour list of the main window's row with a click
+# on its arrow, at the right end of the list's box, and sets popup.
+open_list() {
+  click "$form1" $(($(twips $((3360 + 2775))) - 8)) $(($(twips $((1920 + 360 * ($1 - 1)))) + 9))
+  until_true 20 list_window >/dev/null || fail "row $1: no list with all 26 entries opened"
+  popup=$(list_window)
+}
+
+# pick_colour ROW ENTRY: opens the colour list of the main window's row and
+# clicks entry ENTRY (1 = "01 red") in the list.
 pick_colour() {
   local row=$1 entry=$2 popup
-  # The arrow lies at the right end of the list's box.
-  click "$form1" $(($(twips $((3360 + 2775))) - 8)) $(($(twips $((1920 + 360 * (row - 1)))) + 9))
-  until_true 20 list_window >/dev/null || fail "row $row: no list with all 26 entries opened"
-  popup=$(list_window)
+  open_list "$row"
   # All 26 entries show, one under the other, of one height.
   geometry "$popup" || fail "row $row: the list vanished"
   xdotool mousemove $((X + WIDTH / 2)) $((Y + (2 * entry - 1) * HEIGHT / 52)) click 1
@@ -82,7 +90,7 @@ preview_painted() {
   [ "$red" -gt 0 ] && [ "$yellow" -gt 0 ]
 }
 
-command_line='seta name "^1XYZ^3Jack"'
+command_line='seta name "^1XYZ^3Jack^1^1^1"'
 
 # check_file PATH BEFORE AFTER: the three lines, CR LF each; BEFORE and
 # AFTER are the clock read as "mm-dd-yyyy hh:mm:ss" before the click and
@@ -133,6 +141,24 @@ form1=""
 until_true 30 window_of_size 608 426 >/dev/null || fail "no main window"
 form1=$(window_of_size 608 426)
 echo "main window $form1"
+
+# ---- A list's position follows its text: each of rows 3 to 5 ends at
+# "01 red", the first entry, by one Down from a text that is no entry.
+# Row 3: "03 yellow" picked with the keys, the prompt typed over it, Down in
+# the open list. Row 4: Down in a list opened before anything was picked.
+# Row 5: "05 cyan" picked with the keys, typed over, Down in the box.
+click_to_type "$form1" $(($(twips 3360) + 60)) $(($(twips 2640) + 9))
+xdotool key Down Down Down ctrl+a
+xdotool type --delay 20 -- "- select a color -"
+for row in 3 4; do
+  open_list "$row"
+  xdotool key Down Return
+  until_true 20 is_gone "$popup" || fail "row $row: the list did not close"
+done
+click_to_type "$form1" $(($(twips 3360) + 60)) $(($(twips 3360) + 9))
+xdotool key Down Down Down Down Down ctrl+a
+xdotool type --delay 20 x
+xdotool key Down
 
 # ---- Two rows: a colour each, picked in the list, and a typed part.
 pick_colour 1 1

@@ -227,6 +227,12 @@ TextBox::TextBox(QWidget* parent)
     applyBackColour();
 }
 
+void TextBox::setTextFromStart(const QString& text)
+{
+    setText(text);
+    setCursorPosition(0);
+}
+
 void TextBox::setBackColour(Colour colour)
 {
     m_backColour = colour;

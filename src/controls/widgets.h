@@ -99,6 +99,10 @@ class TextBox : public QLineEdit {
 public:
     explicit TextBox(QWidget* parent = nullptr);
 
+    // The program's way to set the text: shown from its first character,
+    // like a text the user has not touched yet, not scrolled to its end.
+    void setTextFromStart(const QString& text);
+
     Colour backColour() const { return m_backColour; }
     void setBackColour(Colour colour);
 

@@ -146,10 +146,10 @@ void Form1::buildControls()
     Command3 = makeButton(this, QStringLiteral("Command3"), twipsRect(480, 4920, 1335, 285), QStringLiteral("menü"));
 
     help2 = make<TextBox>(this, QStringLiteral("help2"), twipsRect(2760, 1320, 975, 285));
-    help2->setText(QStringLiteral("0"));
+    help2->setTextFromStart(QStringLiteral("0"));
     help2->hide();
     Time = make<TextBox>(this, QStringLiteral("Time"), twipsRect(1080, 1320, 735, 285));
-    Time->setText(QStringLiteral("0"));
+    Time->setTextFromStart(QStringLiteral("0"));
     Time->hide();
 
     // Keyboard order: the colour lists, the part boxes, then the buttons.

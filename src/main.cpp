@@ -10,7 +10,10 @@ int main(int argc, char* argv[])
     // no option can change how the windows are laid out or what is read.
     Q_UNUSED(argc);
     int qtArgc = 1;
+    // Without a display to open the windows on, one clear line and status 1.
+    hw::StartGuard guard;
     QApplication app(qtArgc, argv);
+    guard.release();
     hw::setupApplication();
 
     hw::Windows windows;

@@ -39,4 +39,13 @@ QFont arial(qreal pointSize, bool bold)
     return font;
 }
 
+QFont applicationDefault()
+{
+    QFont font(sansFallbacks.first());
+    font.setFamilies(sansFallbacks);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
 } // namespace hw::fonts

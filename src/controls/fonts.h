@@ -11,4 +11,10 @@ QFont lucidaConsole(qreal pointSize, bool bold = false);
 QFont microsoftSansSerif(qreal pointSize);
 QFont arial(qreal pointSize, bool bold = false);
 
+// The application's default font, used by every control that names no font of
+// its own (buttons, the side-menu entries, the boxes of the message window):
+// Liberation Sans 8.25 point, the size and metrics the controls were laid out
+// for, so that their captions fit.
+QFont applicationDefault();
+
 } // namespace hw::fonts

@@ -121,16 +121,34 @@ void Label::setOpaque(bool opaque, Colour backColour)
     update();
 }
 
+void Label::setOutlined(bool outlined)
+{
+    m_outlined = outlined;
+    update();
+}
+
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (m_opaque)
         painter.fillRect(rect(), resolve(m_backColour));
     painter.setFont(font());
-    painter.setPen(resolve(m_foreColour));
     painter.setClipRect(rect());
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     inStoredOrder(paintablePrefix(m_caption, width())));
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    const QString text = inStoredOrder(paintablePrefix(m_caption, width()));
+    if (m_outlined) {
+        // The rim: the caption drawn dark one pixel off in each of the eight
+        // directions; the caption itself then goes on top, unchanged.
+        painter.setPen(QColor(0, 0, 0));
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (dx != 0 || dy != 0)
+                    painter.drawText(rect().translated(dx, dy), flags, text);
+            }
+        }
+    }
+    painter.setPen(resolve(m_foreColour));
+    painter.drawText(rect(), flags, text);
 }
 
 void Label::mousePressEvent(QMouseEvent* event)
@@ -224,6 +242,12 @@ TextBox::TextBox(QWidget* parent)
     applyBackColour();
 }
 
+void TextBox::setTextFromStart(const QString& text)
+{
+    setText(text);
+    setCursorPosition(0);
+}
+
 void TextBox::setBackColour(Colour colour)
 {
     m_backColour = colour;
@@ -276,8 +300,40 @@ ComboBox::ComboBox(QWidget* parent)
     setMaxVisibleItems(26);
     lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     keepToOneLine(lineEdit());
+    connect(this, &QComboBox::editTextChanged, this, &ComboBox::followText);
     followSystemColours(this, [this] { applyBackColour(); });
     applyBackColour();
+}
+
+void ComboBox::followText(const QString& text)
+{
+    const int match = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (match == currentIndex())
+        return;
+    if (match >= 0) {
+        setCurrentIndex(match); // the edit field already holds its text
+        return;
+    }
+    // QComboBox empties the edit field when no entry is current: put back the
+    // text as it was, with its cursor and selection, and tell nobody about
+    // the empty text in between.
+    QLineEdit* edit = lineEdit();
+    const int cursor = edit->cursorPosition();
+    const int selectionStart = edit->selectionStart();
+    const int selectionLength = edit->selectionLength();
+    const bool modified = edit->isModified();
+    {
+        const QSignalBlocker quiet(edit);
+        setCurrentIndex(-1);
+        edit->setText(text);
+        if (selectionStart < 0)
+            edit->setCursorPosition(cursor);
+        else if (cursor == selectionStart)
+            edit->setSelection(selectionStart + selectionLength, -selectionLength);
+        else
+            edit->setSelection(selectionStart, selectionLength);
+        edit->setModified(modified);
+    }
 }
 
 void ComboBox::addItem(const QString& text)
@@ -290,6 +346,7 @@ void ComboBox::addItem(const QString& text)
         setCurrentIndex(-1);
     if (currentText() != shown)
         setEditText(shown);
+    followText(shown); // the text may be the entry just appended
 }
 
 void ComboBox::setBackColour(Colour colour)
@@ -323,6 +380,11 @@ void ComboBox::showPopup()
         QComboBox::changeEvent(&fontChange);
     }
     QComboBox::showPopup();
+    // With no entry current, the open list highlights none, and it must not
+    // make its first entry current when it takes the focus: Down then goes
+    // to the first entry, not to the second.
+    if (currentIndex() < 0)
+        view()->setCurrentIndex(QModelIndex());
 }
 
 void ComboBox::changeEvent(QEvent* event)
@@ -378,7 +440,8 @@ void Button::paintEvent(QPaintEvent*)
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
 
-    const QRect textRect = r.adjusted(2, 1, -2, -1).translated(sunken ? 1 : 0, sunken ? 1 : 0);
+    const QRect textRect =
+        r.adjusted(TextMargin, 1, -TextMargin, -1).translated(sunken ? 1 : 0, sunken ? 1 : 0);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.setFont(font());
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text());
@@ -390,20 +453,91 @@ void Button::paintEvent(QPaintEvent*)
     }
 }
 
+void Button::keyPressEvent(QKeyEvent* event)
+{
+    // Return and the keypad's Enter click the focused button at once, as a
+    // desktop user expects (Space clicks on release); a held key clicks once.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 // ---- ListBox ----
 
 ListBox::ListBox(QWidget* parent)
     : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemClicked, this, [this] { emit clicked(); });
+}
+
+QModelIndexList ListBox::picked() const
+{
+    return selectionModel()->selectedIndexes();
+}
+
+void ListBox::beginMouseAction(const QMouseEvent* event)
+{
+    // The first button down starts the action; further buttons belong to it.
+    if (m_mouseAction && event->buttons() != event->button())
+        return;
+    m_mouseAction = true;
+    m_pickedBefore = picked();
+    m_pressedEntry = indexAt(event->position().toPoint());
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
+    beginMouseAction(event);
+    QListWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The window system sends the second press of a double click first, and
+    // that began the action; a double click alone begins one itself.
+    if (!m_mouseAction)
+        beginMouseAction(event);
+    QListWidget::mouseDoubleClickEvent(event);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    if (!m_mouseAction || event->buttons() != Qt::NoButton)
+        return;
+    m_mouseAction = false;
+    const QModelIndex releasedOn = indexAt(event->position().toPoint());
+    const bool clickOnEntry = m_pressedEntry.isValid() && releasedOn == m_pressedEntry;
+    if (clickOnEntry || picked() != m_pickedBefore)
+        emit clicked();
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event)
 {
-    const int before = currentRow();
+    const QModelIndexList before = picked();
     QListWidget::keyPressEvent(event);
-    if (currentRow() != before && currentRow() >= 0)
+    if (picked() != before) {
+        // A key pressed while a button is held is an action of its own.
+        m_pickedBefore = picked();
         emit clicked();
+    }
+}
+
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    // Coming in with nothing picked, no entry is current either, so the
+    // first Down picks the first entry rather than the second. Coming back
+    // to the window or from a popup leaves things as they were.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    if (picked().isEmpty() && currentIndex().isValid())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 } // namespace hw

@@ -27,6 +27,11 @@ public:
     Colour foreColour() const { return m_foreColour; }
     void setForeColour(Colour colour);
 
+    // An outlined caption has a one-pixel dark rim round its letters, so it
+    // reads on a background of any colour, light ones too.
+    bool isOutlined() const { return m_outlined; }
+    void setOutlined(bool outlined);
+
     // An opaque label fills its box with its back colour before the caption.
     bool isOpaque() const { return m_opaque; }
     void setOpaque(bool opaque, Colour backColour);
@@ -44,6 +49,7 @@ private:
     Colour m_foreColour;
     Colour m_backColour;
     bool m_opaque = false;
+    bool m_outlined = false;
     bool m_pressed = false;
 };
 
@@ -100,6 +106,10 @@ class TextBox : public QLineEdit {
 public:
     explicit TextBox(QWidget* parent = nullptr);
 
+    // The program's way to set the text: shown from its first character,
+    // like a text the user has not touched yet, not scrolled to its end.
+    void setTextFromStart(const QString& text);
+
     Colour backColour() const { return m_backColour; }
     void setBackColour(Colour colour);
 
@@ -109,7 +119,9 @@ private:
 };
 
 // An editable drop-down box. Only the typed or picked text counts, exactly as
-// it stands: no completion and no entry added by pressing Enter.
+// it stands: no completion and no entry added by pressing Enter. Its position
+// in the list follows the text, however the text came: the entry that equals
+// it exactly is current, and where none does, no entry is.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -127,6 +139,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void followText(const QString& text);
     void applyBackColour();
     Colour m_backColour;
     // Whether the popup list has been given the box's font: it is built
@@ -135,7 +148,8 @@ private:
 };
 
 // A command button whose face is painted flat in its back colour, with a
-// raised (or, while pressed, sunken) edge, whatever the style.
+// raised (or, while pressed, sunken) edge, whatever the style. With the focus,
+// Space and Enter click it.
 class Button : public QPushButton {
     Q_OBJECT
 public:
@@ -144,17 +158,24 @@ public:
     Colour backColour() const { return m_backColour; }
     void setBackColour(Colour colour);
 
+    // Room kept free on each side of the caption, in pixels.
+    static constexpr int TextMargin = 2;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void applyBackColour();
     Colour m_backColour;
 };
 
-// A list box that reports a click whenever the user picks an entry: with the
-// mouse (also the entry already picked) or by moving to another entry with
-// the keyboard.
+// A list box that reports a click once for every user action that picks an
+// entry or takes the pick away: a mouse press until its release (a click, a
+// drag from entry to entry, any button), or a key (arrows, Space, Ctrl+Space,
+// a typed letter). A click on an entry counts also when it was picked
+// already; an action that leaves the pick as it was, and is no click on an
+// entry, counts nothing.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -164,7 +185,19 @@ signals:
     void clicked();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void beginMouseAction(const QMouseEvent* event);
+    QModelIndexList picked() const;
+
+    bool m_mouseAction = false;       // between the first press and the last release
+    QModelIndexList m_pickedBefore;   // the pick when the mouse action began
+    QPersistentModelIndex m_pressedEntry;
 };
 
 } // namespace hw

@@ -146,16 +146,13 @@ void Form3::buildControls()
 
     Command5 = makeButton(this, QStringLiteral("Command5"), twipsRect(9000, 5520, 735, 285), QStringLiteral("switch"));
     info2 = make<TextBox>(this, QStringLiteral("info2"), twipsRect(6840, 6120, 2895, 285));
-    info2->setText(UnderConstruction);
+    info2->setTextFromStart(UnderConstruction);
     info = make<TextBox>(this, QStringLiteral("info"), twipsRect(6840, 6480, 2895, 285));
-    info->setText(UnderConstruction);
+    info->setTextFromStart(UnderConstruction);
     Command4 = makeButton(this, QStringLiteral("Command4"), twipsRect(6840, 6840, 1215, 285),
                           QStringLiteral("copy into file:"));
     Text11 = make<TextBox>(this, QStringLiteral("Text11"), twipsRect(8160, 6840, 1575, 285));
-    Text11->setText(UnderConstruction);
-    // Show the beginning of a text wider than its box, not its end.
-    for (TextBox* box : {info2, info, Text11})
-        box->setCursorPosition(0);
+    Text11->setTextFromStart(UnderConstruction);
 
     // Keyboard order: the part boxes and colour lists from the bottom row up,
     // then the key box, the command box and the rest.

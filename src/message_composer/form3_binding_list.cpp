@@ -20,7 +20,7 @@ void Form3::Command5_Click()
 void Form3::List1_Click()
 {
     const QList<QListWidgetItem*> selected = List1->selectedItems();
-    info2->setText(selected.isEmpty() ? QString() : selected.first()->text());
+    info2->setTextFromStart(selected.isEmpty() ? QString() : selected.first()->text());
 
     // Plain digits whatever the locale: no grouping, sign or blank.
     const qlonglong clicks = time1->caption().toLongLong() + 1;
@@ -30,8 +30,8 @@ void Form3::List1_Click()
 void Form3::Command3_Click()
 {
     for (TextBox* text : Text)
-        text->setText(QString());
-    Text11->setText(QString());
+        text->setTextFromStart(QString());
+    Text11->setTextFromStart(QString());
     for (ComboBox* combo : Combo)
         combo->setEditText(NoColourPrompt);
     Combo11->setEditText(NoKeyPrompt);

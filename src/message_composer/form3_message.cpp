@@ -19,7 +19,7 @@ void Form3::Command2_Click()
 void Form3::Timer1_Timer()
 {
     // Key and rows as they stand now, at the tick, not as they stood at the click.
-    ausgabe->setText(composeCommand(bindPrefix(Combo11->currentText()), Part1->caption(), partRows()));
+    ausgabe->setTextFromStart(composeCommand(bindPrefix(Combo11->currentText()), Part1->caption(), partRows()));
     Timer1->stop();
 }
 

@@ -82,6 +82,7 @@ void Form1::buildControls()
         Label* number = makeLabel(this, QStringLiteral("Label%1").arg(20 + n), twipsRect(left, top, 255, 255),
                                   QString::number(n), numberFont);
         number->setToolTip(QString::fromLatin1(entry.toolTip));
+        number->setOutlined(true); // light digits on the yellow or white swatch would vanish
         if (n == 23)
             number->setForeColour(colours::White); // a dark number would vanish on the black swatch
         legendSwatch[n - 1] = swatch;
@@ -148,10 +149,10 @@ void Form1::buildControls()
     Command3 = makeButton(this, QStringLiteral("Command3"), twipsRect(480, 4920, 1335, 285), QStringLiteral("menü"));
 
     help2 = make<TextBox>(this, QStringLiteral("help2"), twipsRect(2760, 1320, 975, 285));
-    help2->setText(QStringLiteral("0"));
+    help2->setTextFromStart(QStringLiteral("0"));
     help2->hide();
     Time = make<TextBox>(this, QStringLiteral("Time"), twipsRect(1080, 1320, 735, 285));
-    Time->setText(QStringLiteral("0"));
+    Time->setTextFromStart(QStringLiteral("0"));
     Time->hide();
 
     // Keyboard order: the colour lists, the part boxes, then the buttons.
@@ -196,6 +197,9 @@ void Form1::showEvent(QShowEvent* event)
     if (!m_shownOnce) {
         m_shownOnce = true;
         centreOnScreen(this);
+        // The first focus lands in Combo1 as Tab would put it there: with the
+        // prompt selected, so that typing replaces it.
+        Combo[0]->lineEdit()->selectAll();
     }
 }
 

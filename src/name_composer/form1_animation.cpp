@@ -11,7 +11,7 @@ namespace {
 // A hidden counter box: its decimal text plus one, in plain digits.
 void advanceCounter(TextBox& counter)
 {
-    counter.setText(QString::number(counter.text().toInt() + 1));
+    counter.setTextFromStart(QString::number(counter.text().toInt() + 1));
 }
 
 void perform(Form1& form, const animation::DemoAction& action)
@@ -25,7 +25,7 @@ void perform(Form1& form, const animation::DemoAction& action)
         list()->setEditText(action.text);
         break;
     case A::SetPartText:
-        part()->setText(action.text);
+        part()->setTextFromStart(action.text);
         break;
     case A::HighlightList:
         list()->setBackColour(form.help3->foreColour());
@@ -52,7 +52,7 @@ void perform(Form1& form, const animation::DemoAction& action)
         form.help1->stop();
         break;
     case A::ResetCounter:
-        form.help2->setText(QStringLiteral("0"));
+        form.help2->setTextFromStart(QStringLiteral("0"));
         break;
     }
 }
@@ -116,7 +116,7 @@ void Form1::Timer3_Timer()
         Image1->show();
     }
     if (Time->text() == QString::number(TitleCycleTicks))
-        Time->setText(QStringLiteral("0"));
+        Time->setTextFromStart(QStringLiteral("0"));
 }
 
 } // namespace hw

@@ -19,7 +19,7 @@ void Form1::Command1_Click()
     const QString quote = m_windows.form3()->Part1->caption();
 
     // Replaces whatever the box held, text typed by the user included.
-    result->Text1->setText(composeCommand(NamePrefix, quote, partRows()));
+    result->Text1->setTextFromStart(composeCommand(NamePrefix, quote, partRows()));
 }
 
 // Fills the result window's preview from the rows as they are now, then stops.

@@ -50,7 +50,7 @@ void Form2::buildControls()
     Text1->setFont(lc975);
 
     path = make<TextBox>(this, QStringLiteral("path"), twipsRect(3720, 3120, 1815, 285));
-    path->setText(InitialPath);
+    path->setTextFromStart(InitialPath);
 
     Command1 = makeButton(this, QStringLiteral("Command1"), twipsRect(2160, 3120, 1335, 285),
                           QStringLiteral("copy into file:"));

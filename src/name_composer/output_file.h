@@ -30,16 +30,26 @@ QString stampLine(const QDateTime& now);
 // written as the replacement character U+FFFD.
 QByteArray contents(const QString& command, const QDateTime& now);
 
+// How long a write to a device, pipe or the like may take at most.
+inline constexpr int SpecialFileBoundMs = 1500;
+
 // Why a write failed: the path as given and the system's text for the error.
 struct WriteError {
     QString path;
     QString reason;
 };
 
-// Writes the file at `path`, reading the clock once. A regular file (or a new
-// one) is replaced as a whole or not at all, keeping its permissions; a
-// device, pipe or other special file is written directly; a symbolic link is
-// followed and kept. Nothing is written when the path is empty.
+// Writes the file at `path`, reading the clock once. The path goes to the
+// system as typed; the file it names is written as a shell's redirection
+// would write it, with the same reach through links and the same owner,
+// group, mode and hard links afterwards. Where nobody could tell (a regular
+// file with one name, of the writing user, whose group and mode a new file
+// can take exactly), the old file is replaced by a whole new one or not at
+// all; elsewhere it is emptied and written in place. A device, pipe or other
+// special file is written directly and never waits long: what cannot be
+// written within a short bound is an error, and so is a broken pipe. When a
+// replacement fails for want of room, the old file is left whole. An empty
+// path, or one with a NUL in it, names no file: nothing is written.
 std::optional<WriteError> write(const QString& path, const QString& command, const Clock& clock = systemClock);
 
 } // namespace hw::output_file

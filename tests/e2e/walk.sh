@@ -7,6 +7,9 @@
 # that the result window still writes files, and close it too, which must end
 # the process with status 0.
 #
+# On the way, rows 3 to 5 check with keys and the open list that a list's
+# position follows its text.
+#
 # Usage: walk.sh PROGRAM CLOSE_WINDOW_HELPER
 # No window manager runs: a window's client area lies at its position, and
 # places in the windows are twips / 15 from their client area's corner.
@@ -15,56 +18,10 @@ set -euo pipefail
 program="$1"
 close_window="$2"
 
-tmp=$(mktemp -d)
-pid=""
-cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-rm -f "$PWD/walk_fail.png" # from an earlier run
-
-fail() {
-  echo "FAIL: $*"
-  import -window root "$PWD/walk_fail.png" 2>/dev/null && echo "screen at the failure: $PWD/walk_fail.png"
-  exit 1
-}
-
-# until_true SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds;
-# fails after SECONDS. Generous limits: a shared machine may be slow.
-until_true() {
-  local tries=$(($1 * 10))
-  shift
-  while ! "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
+shot_name=walk
+source "$(dirname "${BASH_SOURCE[0]}")/support.bash"
 
 twips() { echo $(($1 / 15)); }
-
-# The visible windows of the process, one id a line.
-visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
-
-# geometry WINDOW: sets X, Y, WIDTH and HEIGHT; fails for a window gone.
-geometry() {
-  local shell
-  shell=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || return 1
-  eval "$shell"
-}
-
-# window_of_size WIDTH HEIGHT: prints the visible window of that size.
-window_of_size() {
-  local w
-  for w in $(visible_windows); do
-    if geometry "$w" && [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]; then
-      echo "$w"
-      return 0
-    fi
-  done
-  return 1
-}
 
 # list_window: the open list of a colour list, a visible window of the
 # process besides the main window and high enough for the 26 entries (a tool
@@ -82,9 +39,6 @@ list_window() {
 
 is_visible() { visible_windows | grep -qx "$1"; }
 is_gone() { ! is_visible "$1"; }
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-is_running() { kill -0 "$pid" 2>/dev/null; }
-has_ended() { ! is_running; }
 
 # click WINDOW X Y (pixels in its client area), a real pointer click.
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
@@ -96,14 +50,19 @@ click_to_type() {
   until_true 20 has_focus "$1" || fail "window $1 did not get the keyboard"
 }
 
-# pick_colour ROW ENTRY: opens the colour list of the main window's row with
-# a click on its arrow, and clicks entry ENTRY (1 = "01 red") in the list.
+# open_list ROW: opens the colour list of the main window's row with a click
+# on its arrow, at the right end of the list's box, and sets popup.
+open_list() {
+  click "$form1" $(($(twips $((3360 + 2775))) - 8)) $(($(twips $((1920 + 360 * ($1 - 1)))) + 9))
+  until_true 20 list_window >/dev/null || fail "row $1: no list with all 26 entries opened"
+  popup=$(list_window)
+}
+
+# pick_colour ROW ENTRY: opens the colour list of the main window's row and
+# clicks entry ENTRY (1 = "01 red") in the list.
 pick_colour() {
   local row=$1 entry=$2 popup
-  # The arrow lies at the right end of the list's box.
-  click "$form1" $(($(twips $((3360 + 2775))) - 8)) $(($(twips $((1920 + 360 * (row - 1)))) + 9))
-  until_true 20 list_window >/dev/null || fail "row $row: no list with all 26 entries opened"
-  popup=$(list_window)
+  open_list "$row"
   # All 26 entries show, one under the other, of one height.
   geometry "$popup" || fail "row $row: the list vanished"
   xdotool mousemove $((X + WIDTH / 2)) $((Y + (2 * entry - 1) * HEIGHT / 52)) click 1
@@ -131,7 +90,7 @@ preview_painted() {
   [ "$red" -gt 0 ] && [ "$yellow" -gt 0 ]
 }
 
-command_line='seta name "^1XYZ^3Jack"'
+command_line='seta name "^1XYZ^3Jack^1^1^1"'
 
 # check_file PATH BEFORE AFTER: the three lines, CR LF each; BEFORE and
 # AFTER are the clock read as "mm-dd-yyyy hh:mm:ss" before the click and
@@ -183,6 +142,24 @@ until_true 30 window_of_size 608 426 >/dev/null || fail "no main window"
 form1=$(window_of_size 608 426)
 echo "main window $form1"
 
+# ---- A list's position follows its text: each of rows 3 to 5 ends at
+# "01 red", the first entry, by one Down from a text that is no entry.
+# Row 3: "03 yellow" picked with the keys, the prompt typed over it, Down in
+# the open list. Row 4: Down in a list opened before anything was picked.
+# Row 5: "05 cyan" picked with the keys, typed over, Down in the box.
+click_to_type "$form1" $(($(twips 3360) + 60)) $(($(twips 2640) + 9))
+xdotool key Down Down Down ctrl+a
+xdotool type --delay 20 -- "- select a color -"
+for row in 3 4; do
+  open_list "$row"
+  xdotool key Down Return
+  until_true 20 is_gone "$popup" || fail "row $row: the list did not close"
+done
+click_to_type "$form1" $(($(twips 3360) + 60)) $(($(twips 3360) + 9))
+xdotool key Down Down Down Down Down ctrl+a
+xdotool type --delay 20 x
+xdotool key Down
+
 # ---- Two rows: a colour each, picked in the list, and a typed part.
 pick_colour 1 1
 # The part boxes show tool tips under the pointer after a while: click
@@ -226,9 +203,5 @@ copy_into_file "$tmp/walk2.cfg"
 
 # ---- Close the result window too: the process ends, with status 0.
 "$close_window" "$form2" || fail "could not press the result window's close box"
-until_true 30 has_ended || fail "the process still runs with no window left"
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "exit status $status"
+ends_with 0 "the process still runs with no window left"
 echo "walk: ok"

@@ -7,8 +7,10 @@
 #include "support/controls.h"
 #include "name_composer/form1.h"
 #include "support/event_loop.h"
+#include "support/text_box.h"
 #include "windows.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -87,8 +89,13 @@ private slots:
     void clickCounterIgnoresLocale();
     void clickWithNoEntrySelected();
     void keyboardPicksCount();
+    void everyPickIsReportedOnce_data();
+    void everyPickIsReportedOnce();
+    void tabIntoListThenDownPicksTheFirstKey();
     void resetChangesOnlyItsTexts();
+    void resetReturnsListPositionsToTheTop();
     void copyIntoFileDoesNothing();
+    void textsSetByTheWindowShowTheirBeginning();
 
     void hiddenWindowDoesNotKeepProcessRunning();
 
@@ -104,6 +111,8 @@ private:
     void setRows(const QStringList& colours, const QStringList& parts);
     void showForm();
     void clickEntry(int row, Qt::KeyboardModifiers modifiers = {});
+    void addKeys(const QStringList& keys);
+    void dragOverList1(const QList<int>& rows);
     QMap<QString, QString> snapshot() const;
     static QString difference(const QMap<QString, QString>& expected, const QMap<QString, QString>& actual);
 
@@ -144,6 +153,27 @@ void TestForm3::clickEntry(int row, Qt::KeyboardModifiers modifiers)
     auto* list = child<QListWidget>("List1");
     const QRect rect = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
+}
+
+void TestForm3::addKeys(const QStringList& keys)
+{
+    for (const QString& key : keys) {
+        child<ComboBox>("Combo11")->setEditText(key);
+        form->Command1_Click();
+    }
+}
+
+// Presses the left button on the first of the entries, moves over the others
+// with the button held and releases it on the last.
+void TestForm3::dragOverList1(const QList<int>& rows)
+{
+    auto* list = child<QListWidget>("List1");
+    QWidget* viewport = list->viewport();
+    auto centre = [&](int row) { return list->visualItemRect(list->item(row)).center(); };
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(rows.first()));
+    for (int row : rows.mid(1))
+        QTest::mouseMove(viewport, centre(row)); // the button still held
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(rows.last()));
 }
 
 // Everything the window's handlers could change, control by control.
@@ -802,6 +832,131 @@ void TestForm3::keyboardPicksCount()
     QCOMPARE(child<Label>("time1")->caption(), QStringLiteral("3"));
 }
 
+void TestForm3::everyPickIsReportedOnce_data()
+{
+    QTest::addColumn<int>("picked");     // the entry picked before, -1 for none
+    QTest::addColumn<bool>("unpicked");  // ... and then unpicked again with Ctrl+Space
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("key");    // what info2 shows afterwards: the entry picked then
+    QTest::addColumn<int>("counted");    // how much time1 went up
+
+    // The keys are F1, F2 and Space.
+    QTest::newRow("drag from one entry onto another") << -1 << false << "drag 0 1 2" << "Space" << 1;
+    QTest::newRow("drag away and back onto the picked entry") << 0 << false << "drag 0 2 0" << "F1" << 1;
+    QTest::newRow("drag from the picked entry onto another") << 1 << false << "drag 1 0" << "F1" << 1;
+    QTest::newRow("right click") << -1 << false << "right 1" << "F2" << 1;
+    QTest::newRow("middle click") << 0 << false << "middle 2" << "Space" << 1;
+    QTest::newRow("right click on the picked entry") << 1 << false << "right 1" << "F2" << 1;
+    QTest::newRow("click on the picked entry") << 1 << false << "left 1" << "F2" << 1;
+    QTest::newRow("double click") << -1 << false << "double 2" << "Space" << 2;
+    QTest::newRow("click on the empty area takes the pick away") << 1 << false << "empty" << "" << 1;
+    QTest::newRow("click on the empty area with nothing picked") << 1 << true << "empty" << "" << 0;
+    QTest::newRow("Ctrl+Space takes the pick away") << 2 << false << "Ctrl+Space" << "" << 1;
+    QTest::newRow("Space on the focused unpicked entry") << 1 << true << "Space" << "F2" << 1;
+    QTest::newRow("Space on the picked entry changes nothing") << 1 << false << "Space" << "F2" << 0;
+    QTest::newRow("Down on the focused unpicked entry") << 0 << true << "Down" << "F2" << 1;
+    QTest::newRow("typed letter picks its key") << 0 << false << "S" << "Space" << 1;
+    QTest::newRow("Down at the end changes nothing") << 2 << false << "Down" << "Space" << 0;
+}
+
+void TestForm3::everyPickIsReportedOnce()
+{
+    QFETCH(int, picked);
+    QFETCH(bool, unpicked);
+    QFETCH(QString, action);
+    QFETCH(QString, key);
+    QFETCH(int, counted);
+    key.replace(QLatin1String("Space"), QLatin1String("Space"));
+
+    showForm();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    addKeys({"F1", "F2", "Space"});
+    auto* list = child<QListWidget>("List1");
+    auto* info2 = child<QLineEdit>("info2");
+    auto* counter = child<Label>("time1");
+    list->setFocus();
+    if (picked >= 0)
+        clickEntry(picked);
+    if (unpicked) {
+        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(list->currentRow(), picked);
+    }
+    const int before = counter->caption().toInt();
+
+    const QStringList words = action.split(QLatin1Char(' '));
+    QWidget* viewport = list->viewport();
+    auto centre = [&](int row) { return list->visualItemRect(list->item(row)).center(); };
+    if (words[0] == QLatin1String("drag")) {
+        QList<int> rows;
+        for (const QString& row : words.mid(1))
+            rows << row.toInt();
+        dragOverList1(rows);
+    } else if (words[0] == QLatin1String("left")) {
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, centre(words[1].toInt()));
+    } else if (words[0] == QLatin1String("right")) {
+        QTest::mouseClick(viewport, Qt::RightButton, {}, centre(words[1].toInt()));
+    } else if (words[0] == QLatin1String("middle")) {
+        QTest::mouseClick(viewport, Qt::MiddleButton, {}, centre(words[1].toInt()));
+    } else if (words[0] == QLatin1String("double")) {
+        // As the window system delivers it: the second press comes with a double click.
+        const QPoint at = centre(words[1].toInt());
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    } else if (words[0] == QLatin1String("empty")) {
+        const QRect last = list->visualItemRect(list->item(list->count() - 1));
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 40));
+    } else {
+        QTest::keyClick(list, QKeySequence::fromString(action)[0].key(),
+                        QKeySequence::fromString(action)[0].keyboardModifiers());
+    }
+
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    QCOMPARE(selected.isEmpty() ? QString() : selected.first()->text(), key);
+    QCOMPARE(info2->text(), key);
+    QCOMPARE(counter->caption().toInt() - before, counted);
+}
+
+void TestForm3::tabIntoListThenDownPicksTheFirstKey()
+{
+    showForm();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    addKeys({"F1", "F2"});
+    auto* list = child<QListWidget>("List1");
+    auto* info2 = child<QLineEdit>("info2");
+    auto* counter = child<Label>("time1");
+
+    child("Text11")->setFocus();
+    QTest::keyClick(child("Text11"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->currentItem(), nullptr); // nothing picked, nothing current
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(info2->text(), QStringLiteral("F1"));
+    QCOMPARE(counter->caption(), QStringLiteral("1"));
+
+    // The pick taken away, out of the list and back in: Down starts at the top again.
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(info2->text(), QString());
+    QCOMPARE(counter->caption(), QStringLiteral("3"));
+    QTest::keyClick(list, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(info2->text(), QStringLiteral("F1"));
+    QCOMPARE(counter->caption(), QStringLiteral("4"));
+
+    // With a pick, coming back keeps it current: Down goes on from there.
+    QTest::keyClick(list, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(list->currentRow(), 0);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(info2->text(), QStringLiteral("F2"));
+    QCOMPARE(counter->caption(), QStringLiteral("5"));
+}
+
 void TestForm3::resetChangesOnlyItsTexts()
 {
     showForm();
@@ -836,6 +991,69 @@ void TestForm3::resetChangesOnlyItsTexts()
     QTest::mouseClick(child("Command3"), Qt::LeftButton);
     diff = difference(expected, snapshot());
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+void TestForm3::resetReturnsListPositionsToTheTop()
+{
+    showForm();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto* colours = child<ComboBox>("Combo5");
+    auto* keys = child<ComboBox>("Combo11");
+    auto pressDown = [](ComboBox* box, int times) {
+        box->setFocus();
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+    };
+    pressDown(colours, 5);
+    pressDown(keys, 7);
+    QCOMPARE(colours->currentText(), QStringLiteral("05 cyan"));
+    QCOMPARE(keys->currentText(), QStringLiteral("F1"));
+
+    QTest::mouseClick(child("Command3"), Qt::LeftButton);
+    QCOMPARE(colours->currentText(), Prompt);
+    QCOMPARE(keys->currentText(), KeyPrompt);
+
+    // The open list highlights nothing, as the box shows the prompt.
+    colours->showPopup();
+    QVERIFY(QTest::qWaitForWindowExposed(colours->view()->window()));
+    QVERIFY(colours->view()->selectionModel()->selectedIndexes().isEmpty());
+    colours->hidePopup();
+    QCOMPARE(colours->currentText(), Prompt);
+
+    // Down goes to the first entry, not to the one after the old pick.
+    pressDown(colours, 1);
+    pressDown(keys, 1);
+    QCOMPARE(colours->currentText(), QStringLiteral("01 red"));
+    QCOMPARE(keys->currentText(), QStringLiteral("Tasterturbefehl (ABC,123)"));
+}
+
+void TestForm3::textsSetByTheWindowShowTheirBeginning()
+{
+    showForm();
+    const QString longKey = QStringLiteral("Tasterturbefehl (ABC,123) ").repeated(4);
+    QStringList colours, parts;
+    for (int k = 1; k <= 10; ++k) {
+        colours << colourLabels()[k - 1];
+        parts << QStringLiteral("MM");
+    }
+    setRows(colours, parts);
+    child<ComboBox>("Combo11")->setEditText(longKey);
+    QTest::mouseClick(child("Command2"), Qt::LeftButton);
+    form->Timer1_Timer();
+    auto* ausgabe = child<TextBox>("ausgabe");
+    QVERIFY(ausgabe->text().startsWith(QLatin1String("bind Tasterturbefehl")));
+    QVERIFY(QFontMetrics(ausgabe->font()).horizontalAdvance(ausgabe->text()) > ausgabe->width());
+    QCOMPARE(ausgabe->cursorPosition(), 0);
+    QVERIFY(test::showsBeginning(ausgabe));
+
+    QTest::mouseClick(child("Command1"), Qt::LeftButton);
+    clickEntry(0);
+    auto* info2 = child<TextBox>("info2");
+    QCOMPARE(info2->text(), longKey);
+    QCOMPARE(info2->cursorPosition(), 0);
+    QVERIFY(test::showsBeginning(info2));
+    for (const char* name : {"info", "Text11"})
+        QVERIFY2(test::showsBeginning(child<TextBox>(name)), name);
 }
 
 void TestForm3::copyIntoFileDoesNothing()

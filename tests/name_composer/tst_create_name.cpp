@@ -5,6 +5,7 @@
 #include "name_composer/form1.h"
 #include "name_composer/form2.h"
 #include "support/event_loop.h"
+#include "support/text_box.h"
 #include "windows.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ private slots:
     void eachPartIsPaintedInItsRowsColour_data();
     void eachPartIsPaintedInItsRowsColour();
     void resultWindowOutlivesTheMainWindow();
+    void longCommandShowsItsBeginning();
 
 private:
     void setRows(const QStringList& colourTexts, const QStringList& parts);
@@ -364,6 +366,37 @@ void TestCreateName::resultWindowOutlivesTheMainWindow()
 
     // Closing the last visible window ends the program.
     QVERIFY(test::quitsAfter([&] { result->close(); }));
+}
+
+void TestCreateName::longCommandShowsItsBeginning()
+{
+    QStringList colourTexts, parts;
+    for (int k = 1; k <= 10; ++k) {
+        colourTexts << colourLabels()[k - 1];
+        parts << QStringLiteral("MM");
+    }
+    setRows(colourTexts, parts);
+    QTest::mouseClick(main->Command1, Qt::LeftButton);
+    TextBox* box = windows->form2()->Text1;
+    QVERIFY(QTest::qWaitForWindowExposed(windows->form2()));
+    QVERIFY(box->text().startsWith(QLatin1String("seta name \"^1MM^2MM")));
+    QVERIFY(QFontMetrics(box->font()).horizontalAdvance(box->text()) > box->width());
+    QCOMPARE(box->cursorPosition(), 0);
+    QVERIFY(test::showsBeginning(box));
+
+    // Typing by the user works as ever: the text goes in at the cursor,
+    // which stays behind it, and the box follows it to the end.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, QStringLiteral("xyz"));
+    QVERIFY(box->text().endsWith(QLatin1String("\"xyz")));
+    QCOMPARE(box->cursorPosition(), int(box->text().size()));
+    QVERIFY(!test::showsBeginning(box));
+
+    // The next "create name" shows the beginning again.
+    QTest::mouseClick(main->Command1, Qt::LeftButton);
+    QCOMPARE(box->cursorPosition(), 0);
+    QVERIFY(test::showsBeginning(box));
 }
 
 QTEST_MAIN(TestCreateName)

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace hw;
@@ -31,6 +33,8 @@ private slots:
     void stacking();
     void timersAtStart();
     void tabOrderAndInitialFocus();
+    void typingAtTheStartReplacesThePrompt();
+    void legendNumbersStandOutFromTheirSwatches();
     void colourListKeepsTypedTextExactly_data();
     void colourListKeepsTypedTextExactly();
     void colourListPickingPutsEntryText();
@@ -291,6 +295,84 @@ void TestForm1::tabOrderAndInitialFocus()
             focus = focus->parentWidget();
         QVERIFY(focus);
         QCOMPARE(focus->objectName(), name);
+    }
+}
+
+void TestForm1::typingAtTheStartReplacesThePrompt()
+{
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto* combo = child<ComboBox>("Combo1");
+    QCOMPARE(combo->lineEdit()->selectedText(), QStringLiteral("- select a color -"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+    QCOMPARE(combo->currentText(), QStringLiteral("abc"));
+    QCOMPARE(combo->count(), 26);
+    for (int k = 2; k <= 10; ++k)
+        QCOMPARE(child<ComboBox>(qPrintable(QStringLiteral("Combo%1").arg(k)))->currentText(),
+                 QStringLiteral("- select a color -"));
+}
+
+namespace {
+
+// Relative luminance and contrast ratio as the accessibility guidelines
+// define them.
+double luminance(QColor c)
+{
+    auto channel = [](int value) {
+        const double v = value / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+void TestForm1::legendNumbersStandOutFromTheirSwatches()
+{
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const QImage shot = form->grab().toImage();
+    QStringList faint;
+    for (int n = 1; n <= 26; ++n) {
+        auto* number = child<Label>(qPrintable(QStringLiteral("Label%1").arg(20 + n)));
+        auto* swatch = child<ImageBox>(qPrintable(QStringLiteral("Image%1").arg(2 + n)));
+        QVERIFY(number->isOutlined());
+        const QColor swatchColour = swatch->grab().toImage().pixelColor(0, 0);
+        const QColor digits = resolve(number->foreColour());
+        int standingOut = 0;
+        int nearestToDigits = 255;
+        const QRect area = swatch->geometry();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                if (contrast(pixel, swatchColour) >= 3.0)
+                    ++standingOut;
+                const int distance = std::max({std::abs(pixel.red() - digits.red()),
+                                               std::abs(pixel.green() - digits.green()),
+                                               std::abs(pixel.blue() - digits.blue())});
+                nearestToDigits = std::min(nearestToDigits, distance);
+            }
+        }
+        if (standingOut < 5)
+            faint << QStringLiteral("%1 (%2 pixels)").arg(n).arg(standingOut);
+        // The digits keep their own colour, softened at most by the smoothing
+        // of their edges; the rim lies round them, not over them.
+        QVERIFY2(nearestToDigits <= 40, qPrintable(QStringLiteral("number %1 lost its colour").arg(n)));
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(QStringLiteral("faint numbers: ") + faint.join(QStringLiteral(", "))));
+
+    // No other label has the rim.
+    for (Label* label : form->findChildren<Label*>()) {
+        const bool legendNumber = form->legendNumber.end()
+                                  != std::find(form->legendNumber.begin(), form->legendNumber.end(), label);
+        QCOMPARE(label->isOutlined(), legendNumber);
     }
 }
 

@@ -5,8 +5,10 @@
 #include "windows.h"
 
 #include <QAbstractButton>
+#include <QDeadlineTimer>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -17,10 +19,24 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <ftw.h>
+#include <functional>
+#include <grp.h>
+#include <poll.h>
 #include <memory>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace hw;
 
@@ -46,24 +62,181 @@ QByteArray fileOf(const QByteArray& line1, const QByteArray& stamp = InstantStam
     return line1 + "\r\n" + SiteLine + "\r\n" + stamp + "\r\n";
 }
 
+// Files by their raw names: some of these names are no valid UTF-8, and a
+// round trip through QString would change them.
+QByteArray readBytes(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return "<unreadable>";
+    QByteArray bytes;
+    char buffer[65536];
+    ssize_t got;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, got);
+    ::close(fd);
+    return bytes;
+}
+
+bool writeBytes(const QByteArray& path, const QByteArray& bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    return ::close(fd) == 0 && written;
+}
+
 QByteArray readAll(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
+    return readBytes(QFile::encodeName(path));
 }
 
 bool writeRaw(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return writeBytes(QFile::encodeName(path), bytes);
 }
 
 bool isCharacterDevice(const char* path)
 {
     struct stat buf;
     return ::stat(path, &buf) == 0 && S_ISCHR(buf.st_mode);
+}
+
+// The unprivileged user and group that permission cases run as.
+constexpr uid_t Nobody = 65534;
+
+bool isRoot()
+{
+    return ::geteuid() == 0;
+}
+
+struct stat statOf(const QByteArray& path)
+{
+    struct stat buf{};
+    ::lstat(path.constData(), &buf);
+    return buf;
+}
+
+// Every entry under `root` by its raw name, with what it is: a link and where
+// it points, a folder, a pipe, or a file and what it holds.
+QMap<QByteArray, QByteArray> snapshot(const QByteArray& root, const QByteArray& under = {})
+{
+    QMap<QByteArray, QByteArray> entries;
+    DIR* dir = ::opendir((root + under).constData());
+    if (!dir)
+        return entries;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray relative = under + '/' + name;
+        const QByteArray full = root + relative;
+        const struct stat info = statOf(full);
+        if (S_ISLNK(info.st_mode)) {
+            char target[4096];
+            const ssize_t size = ::readlink(full.constData(), target, sizeof target);
+            entries[relative] = "link to " + QByteArray(target, size > 0 ? size : 0);
+        } else if (S_ISDIR(info.st_mode)) {
+            entries[relative] = "folder";
+            entries.insert(snapshot(root, relative));
+        } else if (S_ISREG(info.st_mode)) {
+            entries[relative] = "file: " + readBytes(full);
+        } else {
+            entries[relative] = "special";
+        }
+    }
+    ::closedir(dir);
+    return entries;
+}
+
+// A child process forked to run one job: a case that must change who the
+// process is or what it sees (user, mounts), or where a fault would end the
+// process. The job gives back a short text; a child that dies, or that hangs
+// and is stopped after ten seconds, gives "died of signal N" instead.
+class Child {
+public:
+    explicit Child(const std::function<QByteArray()>& job)
+    {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0)
+            qFatal("no pipe for a child");
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(fds[0]);
+            ::alarm(10);
+            const QByteArray out = job();
+            qsizetype done = 0;
+            while (done < out.size()) {
+                const ssize_t n = ::write(fds[1], out.constData() + done, size_t(out.size() - done));
+                if (n <= 0)
+                    break;
+                done += n;
+            }
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        m_result = fds[0];
+    }
+
+    // Waits for the child; what it gave back.
+    QByteArray result()
+    {
+        QByteArray out;
+        char buffer[4096];
+        ssize_t got;
+        while ((got = ::read(m_result, buffer, sizeof buffer)) != 0) {
+            if (got > 0)
+                out.append(buffer, got);
+            else if (errno != EINTR)
+                break;
+        }
+        ::close(m_result);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        if (WIFSIGNALED(status))
+            return "died of signal " + QByteArray::number(WTERMSIG(status));
+        return out;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_result = -1;
+};
+
+QByteArray inChild(const std::function<QByteArray()>& job)
+{
+    return Child(job).result();
+}
+
+// For good, in a child: the user and group 65534, no other group.
+bool becomeNobody()
+{
+    return ::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
+}
+
+// What a write gives back, as a child reports it: the reason, or nothing.
+QByteArray reasonOf(const std::optional<output_file::WriteError>& error)
+{
+    return error ? error->reason.toUtf8() : QByteArray();
+}
+
+QByteArray reasonFor(int errorCode)
+{
+    return errorCode ? qt_error_string(errorCode).toUtf8() : QByteArray();
+}
+
+// Removes `root` and everything under it, links not followed.
+void removeTree(const QByteArray& root)
+{
+    ::nftw(
+        root.constData(), [](const char* path, const struct stat*, int, FTW*) { return ::remove(path); }, 16,
+        FTW_DEPTH | FTW_PHYS);
+}
+
+bool chattr(const char* flag, const QString& path)
+{
+    return QProcess::execute(QStringLiteral("chattr"), {QString::fromLatin1(flag), path}) == 0;
 }
 
 // Answers the next modal message box the moment it is up, and remembers what
@@ -94,6 +267,31 @@ private:
     QTimer m_poll;
 };
 
+// Under `root`, folders and links where a walk of the links as text goes
+// astray: a link reached through a linked folder that points up with "..",
+// and link targets whose names are no valid UTF-8.
+bool makeLinkTree(const QByteArray& root)
+{
+    const auto at = [&root](const char* name) { return root + '/' + name; };
+    return ::mkdir(root.constData(), 0755) == 0 && ::mkdir(at("real").constData(), 0755) == 0
+           && ::mkdir(at("real/deep").constData(), 0755) == 0 && ::mkdir(at("real/deep/dir").constData(), 0755) == 0
+           && ::mkdir(at("X").constData(), 0755) == 0 && writeBytes(at("real/deep/target.cfg"), "old")
+           && writeBytes(at("real/deep/target2.cfg"), "old")
+           && ::symlink("target2.cfg", at("real/deep/link2.cfg").constData()) == 0
+           && writeBytes(at("X/target.cfg"), "decoy") && writeBytes(at("X/target2.cfg"), "decoy") && ::symlink("../real/deep/dir", at("X/sub").constData()) == 0
+           && ::symlink("../target.cfg", at("real/deep/dir/link.cfg").constData()) == 0
+           && writeBytes(at("t\xe9.cfg"), "old") && ::symlink("t\xe9.cfg", at("l.cfg").constData()) == 0
+           && ::symlink("n\xe9w.cfg", at("n.cfg").constData()) == 0;
+}
+
+QByteArray listing(const QMap<QByteArray, QByteArray>& entries)
+{
+    QByteArray text;
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
+        text += entry.key() + " = " + entry.value() + '\n';
+    return text;
+}
+
 } // namespace
 
 class TestOutputFile : public QObject {
@@ -116,6 +314,17 @@ private slots:
     void failures_data();
     void failures();
     void failedWriteLeavesTheOldFileWhole();
+    void linksReachWhatTheShellReaches_data();
+    void linksReachWhatTheShellReaches();
+    void ownerModeAndLinksAreKept_data();
+    void ownerModeAndLinksAreKept();
+    void specialFilesNeverBlockNorEndTheProgram_data();
+    void specialFilesNeverBlockNorEndTheProgram();
+    void writesAsAnOrdinaryUser_data();
+    void writesAsAnOrdinaryUser();
+    void fileSystemsThatRefuse_data();
+    void fileSystemsThatRefuse();
+    void immutableFileGivesItsOwnReason();
 
     void copyWritesTheCommandBoxAsItStands();
     void copyFailureShowsAModalMessageAndChangesNothing_data();
@@ -123,6 +332,7 @@ private slots:
 
 private:
     QString pathIn(const QString& name) const { return m_dir->filePath(name); }
+    QByteArray rawPathIn(const QByteArray& name) const { return QFile::encodeName(m_dir->path()) + '/' + name; }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Windows> m_windows;
@@ -138,12 +348,17 @@ void TestOutputFile::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+    // Children that run as another user reach into the test's folder.
+    QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
     m_windows = std::make_unique<Windows>([] {});
 }
 
 void TestOutputFile::cleanup()
 {
     m_windows.reset();
+    // By raw names: the folder removes itself through QString names, and
+    // some names here are no valid UTF-8.
+    removeTree(QFile::encodeName(m_dir->path()));
     m_dir.reset();
     // No write may ever turn the device into a file.
     QVERIFY(isCharacterDevice("/dev/full"));
@@ -250,12 +465,9 @@ void TestOutputFile::fileInAFolderThatTakesNoNewFileIsStillWritten()
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/name.cfg");
     QVERIFY(writeRaw(path, QByteArray(5000, 'o')));
-    auto chattr = [&](const char* flag) {
-        return QProcess::execute(QStringLiteral("chattr"), {QString::fromLatin1(flag), folder}) == 0;
-    };
-    if (!chattr("+i"))
+    if (!chattr("+i", folder))
         QSKIP("this file system or user cannot make a folder immutable");
-    const auto unlock = qScopeGuard([&] { chattr("-i"); });
+    const auto unlock = qScopeGuard([&] { chattr("-i", folder); });
     QVERIFY(!QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly));
 
     QVERIFY(!output_file::write(path, QStringLiteral("seta name \"x\""), fixedClock(Instant)));
@@ -321,6 +533,9 @@ void TestOutputFile::failures_data()
     QTest::newRow("full disk") << "/dev/full" << ENOSPC;
     QTest::newRow("link to a full disk") << "@/full-link" << ENOSPC;
     QTest::newRow("link loop") << "@/loop" << ELOOP;
+    // Cut at the NUL, the name would be another file's ("@/a").
+    QTest::newRow("NUL in the path") << QStringLiteral("@/a") + QChar(0) + QStringLiteral("b.cfg") << EINVAL;
+    QTest::newRow("a pipe without a reader") << "@/fifo" << ENXIO;
 }
 
 void TestOutputFile::failures()
@@ -333,9 +548,13 @@ void TestOutputFile::failures()
     QVERIFY(writeRaw(pathIn(QStringLiteral("folder/inside.cfg")), "inside"));
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), pathIn(QStringLiteral("full-link"))));
     QVERIFY(QFile::link(QStringLiteral("loop"), pathIn(QStringLiteral("loop"))));
+    QCOMPARE(::mkfifo(rawPathIn("fifo").constData(), 0644), 0);
     const QStringList before = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
 
+    QElapsedTimer clock;
+    clock.start();
     const auto error = output_file::write(path, QStringLiteral("seta name \"x\""), fixedClock(Instant));
+    QVERIFY2(clock.elapsed() < 1000, "a failure must show at once");
     QVERIFY(error);
     QCOMPARE(error->path, path);
     QCOMPARE(error->reason, qt_error_string(errorCode));
@@ -373,6 +592,346 @@ void TestOutputFile::failedWriteLeavesTheOldFileWhole()
     QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("kept.cfg")});
+}
+
+void TestOutputFile::linksReachWhatTheShellReaches_data()
+{
+    QTest::addColumn<QByteArray>("typed");   // below the tree's root
+    QTest::addColumn<QByteArray>("reached"); // the file it leads to
+
+    QTest::newRow("link in a linked folder, up with ..") << QByteArray("X/sub/link.cfg")
+                                                         << QByteArray("real/deep/target.cfg");
+    QTest::newRow("link reached with .. typed after a linked folder") << QByteArray("X/sub/../link2.cfg")
+                                                                      << QByteArray("real/deep/target2.cfg");
+    QTest::newRow("link to a name that is no UTF-8") << QByteArray("l.cfg") << QByteArray("t\xe9.cfg");
+    QTest::newRow("link to no file yet, a name that is no UTF-8") << QByteArray("n.cfg") << QByteArray("n\xe9w.cfg");
+}
+
+void TestOutputFile::linksReachWhatTheShellReaches()
+{
+    QFETCH(QByteArray, typed);
+    QFETCH(QByteArray, reached);
+
+    // A shell's redirection, in a copy of the tree, shows where the path leads.
+    const QByteArray shellRoot = rawPathIn("shell");
+    QVERIFY(makeLinkTree(shellRoot));
+    QCOMPARE(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("printf shell > \"$1\""),
+                                                      QStringLiteral("sh"), QFile::decodeName(shellRoot + '/' + typed)}),
+             0);
+    QCOMPARE(readBytes(shellRoot + '/' + reached), QByteArray("shell"));
+
+    const QByteArray root = rawPathIn("tree");
+    QVERIFY(makeLinkTree(root));
+    QMap<QByteArray, QByteArray> expected = snapshot(root);
+    expected['/' + reached] = "file: " + fileOf("via links");
+
+    QVERIFY(!output_file::write(QFile::decodeName(root + '/' + typed), QStringLiteral("via links"), fixedClock(Instant)));
+    // That file and nothing else: every link stays, no other file changes or
+    // comes into being.
+    QCOMPARE(listing(snapshot(root)), listing(expected));
+}
+
+void TestOutputFile::ownerModeAndLinksAreKept_data()
+{
+    QTest::addColumn<int>("owner");       // -1: the test's own user; else owner and group
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("folderGroup"); // -1: as made; else a shared folder (2770) of that group
+    QTest::addColumn<bool>("hardLink");
+    QTest::addColumn<bool>("attribute");
+    QTest::addColumn<bool>("replaced"); // a new file took the name, rather than the old one written in place
+
+    QTest::newRow("own read-only file") << -1 << 0444 << -1 << false << false << true;
+    QTest::newRow("own file, the folder gives new files another group") << -1 << 0640 << int(Nobody) << false
+                                                                        << false << true;
+    QTest::newRow("another user's 0600 file") << int(Nobody) << 0600 << -1 << false << false << false;
+    QTest::newRow("another user's 0444 file") << int(Nobody) << 0444 << -1 << false << false << false;
+    QTest::newRow("another user's 0660 file in a shared group folder")
+        << int(Nobody) << 0660 << int(Nobody) << false << false << false;
+    QTest::newRow("a file with a second hard link") << -1 << 0644 << -1 << true << false << false;
+    QTest::newRow("a file with an extended attribute") << -1 << 0644 << -1 << false << true << false;
+}
+
+void TestOutputFile::ownerModeAndLinksAreKept()
+{
+    QFETCH(int, owner);
+    QFETCH(int, mode);
+    QFETCH(int, folderGroup);
+    QFETCH(bool, hardLink);
+    QFETCH(bool, attribute);
+    QFETCH(bool, replaced);
+
+    if ((owner >= 0 || folderGroup >= 0 || !(mode & 0200)) && !isRoot())
+        QSKIP("needs root: to give files to another user, and to write a read-only file");
+    const QByteArray folder = rawPathIn("shared");
+    QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+    if (folderGroup >= 0) {
+        QCOMPARE(::chown(folder.constData(), uid_t(-1), gid_t(folderGroup)), 0);
+        QCOMPARE(::chmod(folder.constData(), 02770), 0);
+    }
+    const QByteArray file = folder + "/name.cfg";
+    const QByteArray other = folder + "/other.cfg";
+    QVERIFY(writeBytes(file, QByteArray(5000, 'o')));
+    if (owner >= 0)
+        QCOMPARE(::chown(file.constData(), uid_t(owner), gid_t(owner)), 0);
+    QCOMPARE(::chmod(file.constData(), mode_t(mode)), 0);
+    if (hardLink)
+        QCOMPARE(::link(file.constData(), other.constData()), 0);
+    if (attribute && ::setxattr(file.constData(), "user.hueweaver", "kept", 4, 0) != 0)
+        QSKIP("this file system keeps no extended attributes of a user");
+    const struct stat before = statOf(file);
+
+    const auto error = output_file::write(QFile::decodeName(file), QStringLiteral("new"), fixedClock(Instant));
+    QVERIFY2(!error, error ? qPrintable(error->reason) : "");
+
+    QCOMPARE(readBytes(file), fileOf("new"));
+    const struct stat after = statOf(file);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino != before.st_ino, replaced);
+    if (hardLink) {
+        QCOMPARE(readBytes(other), fileOf("new"));
+        QCOMPARE(statOf(other).st_ino, after.st_ino);
+    }
+    if (attribute) {
+        char value[16] = {};
+        QCOMPARE(::getxattr(file.constData(), "user.hueweaver", value, sizeof value), ssize_t(4));
+        QCOMPARE(QByteArray(value), QByteArray("kept"));
+    }
+    QList<QByteArray> names{"/name.cfg"};
+    if (hardLink)
+        names << "/other.cfg";
+    QCOMPARE(snapshot(folder).keys(), names); // nothing left beside it
+    // The owner can still read it.
+    if (owner >= 0)
+        QCOMPARE(inChild([&] { return becomeNobody() ? readBytes(file) : QByteArray("could not drop"); }),
+                 fileOf("new"));
+}
+
+namespace {
+enum Reader { NoReader, IdleReader, LeavingReader, ReadingReader };
+}
+
+void TestOutputFile::specialFilesNeverBlockNorEndTheProgram_data()
+{
+    QTest::addColumn<int>("reader");
+    QTest::addColumn<int>("commandSize");
+    QTest::addColumn<int>("errorCode");
+
+    // Longer than a pipe holds.
+    const int Long = 200000;
+    QTest::newRow("pipe without a reader") << int(NoReader) << 10 << ENXIO;
+    QTest::newRow("pipe whose reader reads nothing") << int(IdleReader) << Long << EAGAIN;
+    QTest::newRow("pipe whose reader goes away during the write") << int(LeavingReader) << Long << EPIPE;
+    QTest::newRow("pipe whose reader reads it all") << int(ReadingReader) << Long << 0;
+}
+
+void TestOutputFile::specialFilesNeverBlockNorEndTheProgram()
+{
+    QFETCH(int, reader);
+    QFETCH(int, commandSize);
+    QFETCH(int, errorCode);
+
+    const QByteArray fifo = rawPathIn("fifo");
+    QCOMPARE(::mkfifo(fifo.constData(), 0644), 0);
+    int readEnd = -1;
+    if (reader != NoReader) {
+        readEnd = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(readEnd >= 0);
+    }
+    const auto closeReadEnd = qScopeGuard([&] {
+        if (readEnd >= 0)
+            ::close(readEnd);
+    });
+    const QString command(commandSize, QLatin1Char('c'));
+    const QByteArray expected = output_file::contents(command, Instant);
+
+    // The writer runs in a child, so that a broken pipe that ended it, or a
+    // hang, shows as a failure here rather than ending the test.
+    QElapsedTimer clock;
+    clock.start();
+    Child child([&] {
+        if (readEnd >= 0)
+            ::close(readEnd); // the child is no reader itself
+        std::signal(SIGPIPE, SIG_DFL); // as in the program: a broken pipe would end it
+        return reasonOf(output_file::write(QFile::decodeName(fifo), command, fixedClock(Instant)));
+    });
+    QByteArray received;
+    if (reader == LeavingReader) {
+        // Once the write has begun, and while the child waits for room.
+        pollfd ready{readEnd, POLLIN, 0};
+        QCOMPARE(::poll(&ready, 1, 5000), 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ::close(readEnd);
+        readEnd = -1;
+    } else if (reader == ReadingReader) {
+        const QDeadlineTimer deadline(5000);
+        while (received.size() < expected.size() && !deadline.hasExpired()) {
+            pollfd ready{readEnd, POLLIN, 0};
+            if (::poll(&ready, 1, int(deadline.remainingTime())) <= 0)
+                break;
+            char buffer[65536];
+            const ssize_t got = ::read(readEnd, buffer, sizeof buffer);
+            if (got > 0)
+                received.append(buffer, got);
+        }
+    }
+    const QByteArray reason = child.result();
+    const qint64 elapsed = clock.elapsed();
+
+    QCOMPARE(reason, reasonFor(errorCode));
+    QVERIFY2(elapsed < output_file::SpecialFileBoundMs + 1000, qPrintable(QString::number(elapsed)));
+    if (reader == ReadingReader)
+        QVERIFY(received == expected);
+}
+
+void TestOutputFile::writesAsAnOrdinaryUser_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<bool>("ownFolder"); // the writing user's, else root's
+    QTest::addColumn<int>("fileOwner");  // -1: no file yet; else owner and group
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<int>("nameLength"); // 0: a short name
+    QTest::addColumn<int>("errorCode");
+    QTest::addColumn<bool>("replaced");
+
+    const int Root = 0;
+    const int User = int(Nobody);
+    QTest::newRow("another user's 0666 file in a sticky folder") << 01777 << false << Root << 0666 << 0 << 0 << false;
+    QTest::newRow("own file in a sticky folder") << 01777 << false << User << 0644 << 0 << 0 << true;
+    QTest::newRow("own file, 250-byte name") << 0755 << true << User << 0644 << 250 << 0 << true;
+    QTest::newRow("own file, 255-byte name") << 0755 << true << User << 0644 << 255 << 0 << true;
+    QTest::newRow("new file, 255-byte name") << 0755 << true << -1 << 0 << 255 << 0 << false;
+    QTest::newRow("own file in a folder that takes no new file") << 0555 << true << User << 0644 << 0 << 0 << false;
+    QTest::newRow("own read-only file") << 0755 << true << User << 0444 << 0 << EACCES << false;
+    QTest::newRow("another user's 0644 file in a sticky folder") << 01777 << false << Root << 0644 << 0 << EACCES
+                                                                 << false;
+    QTest::newRow("new file in another user's folder") << 0755 << false << -1 << 0 << 0 << EACCES << false;
+}
+
+void TestOutputFile::writesAsAnOrdinaryUser()
+{
+    QFETCH(int, folderMode);
+    QFETCH(bool, ownFolder);
+    QFETCH(int, fileOwner);
+    QFETCH(int, fileMode);
+    QFETCH(int, nameLength);
+    QFETCH(int, errorCode);
+    QFETCH(bool, replaced);
+
+    if (!isRoot())
+        QSKIP("needs root: to set up files of other users and to drop to uid 65534");
+    const QByteArray folder = rawPathIn("folder");
+    const uid_t folderOwner = ownFolder ? Nobody : 0;
+    QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+    QCOMPARE(::chown(folder.constData(), folderOwner, folderOwner), 0);
+    QCOMPARE(::chmod(folder.constData(), mode_t(folderMode)), 0);
+    const QByteArray name = nameLength ? QByteArray(nameLength, 'n') : QByteArray("out.cfg");
+    const QByteArray file = folder + '/' + name;
+    if (fileOwner >= 0) {
+        QVERIFY(writeBytes(file, "old"));
+        QCOMPARE(::chown(file.constData(), uid_t(fileOwner), gid_t(fileOwner)), 0);
+        QCOMPARE(::chmod(file.constData(), mode_t(fileMode)), 0);
+    }
+    const struct stat before = statOf(file);
+    QMap<QByteArray, QByteArray> expected = snapshot(folder);
+    if (!errorCode)
+        expected['/' + name] = "file: " + fileOf("seta name \"x\"");
+
+    const QByteArray reason = inChild([&] {
+        if (!becomeNobody())
+            return QByteArray("could not drop");
+        return reasonOf(output_file::write(QFile::decodeName(file), QStringLiteral("seta name \"x\""),
+                                           fixedClock(Instant)));
+    });
+    QCOMPARE(reason, reasonFor(errorCode));
+    QCOMPARE(listing(snapshot(folder)), listing(expected));
+    if (!errorCode && fileOwner >= 0) {
+        const struct stat after = statOf(file);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino != before.st_ino, replaced);
+    }
+}
+
+namespace {
+enum Fill { NoFill, FillInodes, FillBlocks };
+}
+
+void TestOutputFile::fileSystemsThatRefuse_data()
+{
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<int>("fill");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("errorCode");
+
+    QTest::newRow("no free inodes") << QByteArray("size=256k,nr_inodes=4") << int(FillInodes) << false << ENOSPC;
+    QTest::newRow("no free blocks") << QByteArray("size=64k") << int(FillBlocks) << false << ENOSPC;
+    QTest::newRow("read-only file system") << QByteArray("size=64k") << int(NoFill) << true << EROFS;
+}
+
+void TestOutputFile::fileSystemsThatRefuse()
+{
+    QFETCH(QByteArray, options);
+    QFETCH(int, fill);
+    QFETCH(bool, readOnly);
+    QFETCH(int, errorCode);
+
+    if (!isRoot())
+        QSKIP("needs root: to mount a small file system in a private mount namespace");
+    const QByteArray mountPoint = rawPathIn("mnt");
+    QCOMPARE(::mkdir(mountPoint.constData(), 0755), 0);
+    const QByteArray file = mountPoint + "/kept.cfg";
+
+    // The mounts live in the child's own mount namespace and vanish with it.
+    const QByteArray outcome = inChild([&]() -> QByteArray {
+        const auto failed = [](const char* what) { return "skip: " + QByteArray(what) + ": " + std::strerror(errno); };
+        if (::unshare(CLONE_NEWNS) != 0)
+            return failed("no private mount namespace");
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return failed("mounts cannot be made private");
+        if (::mount("hueweaver-test", mountPoint.constData(), "tmpfs", 0, options.constData()) != 0)
+            return failed("no tmpfs can be mounted");
+        const QByteArray old(20000, 'k');
+        if (!writeBytes(file, old))
+            return "the old file could not be made";
+        if (fill == FillInodes) {
+            for (int i = 0; i < 100; ++i)
+                if (!writeBytes(mountPoint + "/inode" + QByteArray::number(i), {}))
+                    break;
+        } else if (fill == FillBlocks) {
+            const int fd = ::open((mountPoint + "/filler").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            const QByteArray block(4096, 'f');
+            while (fd >= 0 && ::write(fd, block.constData(), size_t(block.size())) > 0) {
+            }
+            ::close(fd);
+        }
+        if (readOnly && ::mount(nullptr, mountPoint.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            return failed("no read-only remount");
+        const QByteArray entries = listing(snapshot(mountPoint));
+        const QByteArray reason =
+            reasonOf(output_file::write(QFile::decodeName(file), QStringLiteral("seta name \"new\""), fixedClock(Instant)));
+        return reason + " | old file " + (readBytes(file) == old ? "whole" : "changed") + " | "
+               + (listing(snapshot(mountPoint)) == entries ? "nothing else changed" : "other entries changed");
+    });
+    if (outcome.startsWith("skip: "))
+        QSKIP(outcome.constData());
+    QCOMPARE(outcome, reasonFor(errorCode) + " | old file whole | nothing else changed");
+}
+
+void TestOutputFile::immutableFileGivesItsOwnReason()
+{
+    const QString path = pathIn(QStringLiteral("immutable.cfg"));
+    QVERIFY(writeRaw(path, "old"));
+    if (!chattr("+i", path))
+        QSKIP("this file system or user cannot make a file immutable");
+    const auto unlock = qScopeGuard([&] { chattr("-i", path); });
+
+    const auto error = output_file::write(path, QStringLiteral("new"), fixedClock(Instant));
+    QVERIFY(error);
+    QCOMPARE(error->reason, qt_error_string(EPERM));
+    QCOMPARE(readAll(path), QByteArray("old"));
 }
 
 void TestOutputFile::copyWritesTheCommandBoxAsItStands()
@@ -416,6 +975,7 @@ void TestOutputFile::copyFailureShowsAModalMessageAndChangesNothing_data()
     QTest::newRow("under /proc") << "/proc/hueweaver-test.cfg" << ENOENT;
     QTest::newRow("full disk") << "/dev/full" << ENOSPC;
     QTest::newRow("empty path") << QString() << ENOENT;
+    QTest::newRow("a pipe without a reader") << "@/fifo" << ENXIO;
 }
 
 void TestOutputFile::copyFailureShowsAModalMessageAndChangesNothing()
@@ -424,6 +984,7 @@ void TestOutputFile::copyFailureShowsAModalMessageAndChangesNothing()
     QFETCH(int, errorCode);
     path.replace(QLatin1Char('@'), m_dir->path());
     QVERIFY(QDir().mkpath(pathIn(QStringLiteral("folder"))));
+    QCOMPARE(::mkfifo(rawPathIn("fifo").constData(), 0644), 0);
 
     Form1* main = m_windows->form1();
     main->show();

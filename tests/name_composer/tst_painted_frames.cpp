@@ -200,6 +200,10 @@ QComboBox* oldColourList(QWidget* parent, const ComboBox* like)
 QImage grabOpenPopup(QComboBox* combo)
 {
     combo->showPopup();
+    // The lists highlight no entry when none is current; Qt's own box
+    // highlights its first.
+    if (combo->currentIndex() < 0)
+        combo->view()->setCurrentIndex(QModelIndex());
     QWidget* popup = combo->view()->window();
     if (!QTest::qWaitForWindowExposed(popup))
         return {};

@@ -41,6 +41,7 @@ private slots:
     void clickDuringRunChangesNothing();
     void closingMenuDuringRunKeepsItRunning();
     void userEditsDuringRun();
+    void listPositionsFollowTheDemosTexts();
     void coloursAreReadAtEachUse();
     void highlightIsPainted_data();
     void highlightIsPainted();
@@ -396,6 +397,28 @@ void TestSideMenu::userEditsDuringRun()
         QCOMPARE(form->Combo[k]->currentText(), QStringLiteral("05 cyan"));
         QCOMPARE(form->Text[k]->text(), QStringLiteral("row%1").arg(k + 1));
     }
+}
+
+void TestSideMenu::listPositionsFollowTheDemosTexts()
+{
+    showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto* combo = form->Combo[0];
+    combo->setFocus();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentText(), QStringLiteral("05 cyan"));
+
+    openMenuAndStart();
+    ticks(4); // the clearing tick, then "03 yellow" into row 1
+    QCOMPARE(combo->currentText(), QStringLiteral("03 yellow"));
+    QCOMPARE(combo->currentIndex(), 2);
+    ticks(16); // to the end, which puts the prompt back
+    QCOMPARE(combo->currentText(), Prompt);
+    QCOMPARE(combo->currentIndex(), -1);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentText(), QStringLiteral("01 red"));
 }
 
 void TestSideMenu::coloursAreReadAtEachUse()

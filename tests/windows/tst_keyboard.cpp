@@ -1,0 +1,218 @@
+#include "controls/application.h"
+#include "message_composer/form3.h"
+#include "name_composer/form1.h"
+#include "name_composer/form2.h"
+#include "support/controls.h"
+#include "windows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace hw;
+
+// Return and the keypad's Enter on a focused button click it, in every window;
+// in a text box, a colour list or a list they click nothing and add nothing.
+class TestKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setupApplication(); }
+    void init();
+    void cleanup();
+
+    void enterClicksTheFocusedButton_data();
+    void enterClicksTheFocusedButton();
+    void heldEnterClicksOnce();
+    void enterElsewhereClicksNothing_data();
+    void enterElsewhereClicksNothing();
+
+private:
+    QWidget* window(int number);
+    static QWidget* named(QWidget* focus);
+    static bool tabTo(QWidget* target);
+    static QMap<QString, QString> contents(QWidget* window);
+
+    int ended = 0;
+    std::unique_ptr<Windows> windows;
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestKeyboard::init()
+{
+    ended = 0;
+    windows = std::make_unique<Windows>([this] { ++ended; });
+    dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestKeyboard::cleanup()
+{
+    windows.reset();
+    dir.reset();
+}
+
+QWidget* TestKeyboard::window(int number)
+{
+    QWidget* w = number == 1 ? static_cast<QWidget*>(windows->form1())
+                 : number == 2 ? static_cast<QWidget*>(windows->form2())
+                               : static_cast<QWidget*>(windows->form3());
+    w->show();
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w) ? w : nullptr;
+}
+
+// The named control that holds the focus: an editable list gives it to its
+// edit field, a list box to its viewport.
+QWidget* TestKeyboard::named(QWidget* focus)
+{
+    while (focus && (focus->objectName().isEmpty() || focus->objectName().startsWith(QLatin1String("qt_"))))
+        focus = focus->parentWidget();
+    return focus;
+}
+
+// Presses Tab until `target` has the focus, as a user would get there.
+bool TestKeyboard::tabTo(QWidget* target)
+{
+    for (int i = 0; i < 40; ++i) {
+        if (named(QApplication::focusWidget()) == target)
+            return true;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return false;
+}
+
+// The text of every box and list in a window, and the entries of its lists.
+QMap<QString, QString> TestKeyboard::contents(QWidget* window)
+{
+    QMap<QString, QString> texts;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        texts.insert(named(box)->objectName(), box->text());
+    for (QComboBox* combo : window->findChildren<QComboBox*>())
+        texts.insert(combo->objectName() + QStringLiteral(" entries"), QString::number(combo->count()));
+    for (QListWidget* list : window->findChildren<QListWidget*>())
+        texts.insert(list->objectName() + QStringLiteral(" entries"), QString::number(list->count()));
+    return texts;
+}
+
+void TestKeyboard::enterClicksTheFocusedButton_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    struct Row { int form; const char* button; const char* caption; };
+    const Row rows[] = {
+        {1, "Command1", "create name"}, {1, "Command2", "bye"},            {1, "Command3", "menü"},
+        {2, "Command1", "copy into file:"},
+        {3, "Command1", "add to list"}, {3, "Command2", "create message"}, {3, "Command3", "reset"},
+        {3, "Command4", "copy into file:"}, {3, "Command5", "switch"},
+    };
+    for (const Row& row : rows) {
+        const QString name = QStringLiteral("Form%1 %2").arg(row.form).arg(QString::fromUtf8(row.caption));
+        QTest::newRow(qPrintable(name + QStringLiteral(", Return")))
+            << row.form << QString::fromLatin1(row.button) << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        QTest::newRow(qPrintable(name + QStringLiteral(", keypad Enter")))
+            << row.form << QString::fromLatin1(row.button) << int(Qt::Key_Enter)
+            << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+}
+
+void TestKeyboard::enterClicksTheFocusedButton()
+{
+    QFETCH(int, form);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    if (form == 2) // the file goes where the test may write
+        windows->form2()->path->setText(dir->filePath(QStringLiteral("out.cfg")));
+    QWidget* w = window(form);
+    QVERIFY(w);
+    auto* target = test::control<Button>(w, button);
+    QVERIFY(target);
+    QVERIFY(tabTo(target));
+    QSignalSpy clicks(target, &QAbstractButton::clicked);
+
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+    QCOMPARE(clicks.count(), 1);
+
+    // What the click does, where it shows.
+    if (form == 1 && button == QLatin1String("Command1"))
+        QVERIFY(windows->hasForm2() && windows->form2()->isVisible());
+    if (form == 1)
+        QCOMPARE(ended, button == QLatin1String("Command2") ? 1 : 0);
+    if (form == 1 && button == QLatin1String("Command3"))
+        QVERIFY(windows->form1()->shape2->isVisible());
+    if (form == 2)
+        QVERIFY(QFile::exists(dir->filePath(QStringLiteral("out.cfg"))));
+}
+
+void TestKeyboard::heldEnterClicksOnce()
+{
+    QWidget* w = window(3);
+    QVERIFY(w);
+    Button* add = windows->form3()->Command1;
+    QVERIFY(tabTo(add));
+    QSignalSpy clicks(add, &QAbstractButton::clicked);
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(add, &first);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(add, &repeat);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(add, &release);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(windows->form3()->List1->count(), 1);
+}
+
+void TestKeyboard::enterElsewhereClicksNothing_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::newRow("Form1") << 1;
+    QTest::newRow("Form2") << 2;
+    QTest::newRow("Form3") << 3;
+}
+
+void TestKeyboard::enterElsewhereClicksNothing()
+{
+    QFETCH(int, form);
+    QWidget* w = window(form);
+    QVERIFY(w);
+    QList<std::shared_ptr<QSignalSpy>> spies;
+    for (Button* button : w->findChildren<Button*>())
+        spies << std::make_shared<QSignalSpy>(button, &QAbstractButton::clicked);
+    const QMap<QString, QString> before = contents(w);
+
+    // Once round the whole Tab order, pressing both Enter keys in every box
+    // and list on the way.
+    int visited = 0;
+    QWidget* first = named(QApplication::focusWidget());
+    QVERIFY(first);
+    do {
+        QWidget* focus = QApplication::focusWidget();
+        if (!qobject_cast<Button*>(named(focus))) {
+            QTest::keyClick(focus, Qt::Key_Return);
+            QTest::keyClick(focus, Qt::Key_Enter, Qt::KeypadModifier);
+            ++visited;
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } while (named(QApplication::focusWidget()) != first && visited < 100);
+
+    QCOMPARE(visited, form == 1 ? 20 : form == 2 ? 2 : 27);
+    for (const auto& spy : spies)
+        QCOMPARE(spy->count(), 0);
+    QCOMPARE(contents(w), before);
+    QCOMPARE(ended, 0);
+    QVERIFY(!windows->hasForm2() || form == 2);
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

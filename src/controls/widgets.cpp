@@ -338,8 +338,9 @@ void ComboBox::followText(const QString& text)
 
 void ComboBox::addItem(const QString& text)
 {
-    // QComboBox makes the first entry current and copies it into the edit
-    // field; an appended entry must not change what the box shows.
+    // An appended entry must not change what the box shows. (The placeholder
+    // keeps QComboBox from making the first entry current and copying it
+    // into the edit field; the checks keep the box right regardless.)
     const QString shown = currentText();
     QComboBox::addItem(text);
     if (currentIndex() != -1)

@@ -28,6 +28,11 @@ ImageBox* makeFill(QWidget* parent, const QString& name, QRect geometry, const Q
     return image;
 }
 
+ImageBox* makeBackground(QWidget* parent, const QString& name)
+{
+    return makeFill(parent, name, QRect(QPoint(0, 0), pictures::BackgroundSize), pictures::BackgroundColour);
+}
+
 Line* makeLine(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2)
 {
     auto* line = new Line(parent);

@@ -30,6 +30,10 @@ ImageBox* makeImage(QWidget* parent, const QString& name, QPoint place, const QS
 // An image box at `geometry` that paints it in one colour.
 ImageBox* makeFill(QWidget* parent, const QString& name, QRect geometry, const QColor& colour);
 
+// The windows' background picture at the top-left corner: a fill of its one
+// colour at the picture's size.
+ImageBox* makeBackground(QWidget* parent, const QString& name);
+
 // A line between two points given in twips.
 Line* makeLine(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2);
 

@@ -76,8 +76,7 @@ void Form3::buildControls()
 
     // Pictures, lines and labels first, from the bottom of the stack up; the
     // boxes, lists and buttons come after them and so lie above them all.
-    shape2 = makeFill(this, QStringLiteral("shape2"), QRect(QPoint(0, 0), pictures::BackgroundSize),
-                      pictures::BackgroundColour);
+    shape2 = makeBackground(this, QStringLiteral("shape2"));
     Image29 = makeImage(this, QStringLiteral("Image29"), QPoint(0, 0), pictures::MessageTitle);
     Image29->setToolTip(QStringLiteral("Version 1.01a"));
 

@@ -60,8 +60,7 @@ void Form1::buildControls()
 
     // Labels, pictures and lines first, from the bottom of the stack up; the
     // text boxes, lists and buttons come after them and so lie above them all.
-    Image2 = makeFill(this, QStringLiteral("Image2"), QRect(QPoint(0, 0), pictures::BackgroundSize),
-                      pictures::BackgroundColour);
+    Image2 = makeBackground(this, QStringLiteral("Image2"));
     Image1 = makeImage(this, QStringLiteral("Image1"), QPoint(px(4800), px(120)), pictures::Logo1);
 
     for (int k = 1; k <= PartRowCount; ++k) {

@@ -3,7 +3,6 @@
 #include "controls/build.h"
 #include "controls/fonts.h"
 #include "controls/part_rows.h"
-#include "controls/pictures.h"
 #include "controls/twips.h"
 #include "controls/window_setup.h"
 #include "name_composer/form1.h"
@@ -33,8 +32,7 @@ void Form2::buildControls()
 
     // Labels, picture and line from the bottom of the stack up; the text
     // boxes and the button come after them and so lie above them all.
-    Image2 = makeFill(this, QStringLiteral("Image2"), QRect(QPoint(0, 0), pictures::BackgroundSize),
-                      pictures::BackgroundColour);
+    Image2 = makeBackground(this, QStringLiteral("Image2"));
 
     Label1 = makeLabel(this, QStringLiteral("Label1"), twipsRect(120, 240, 2175, 255),
                        QStringLiteral("this is your name:"), lc975);

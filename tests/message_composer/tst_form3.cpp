@@ -5,6 +5,7 @@
 #include "controls/twips.h"
 #include "message_composer/form3.h"
 #include "support/controls.h"
+#include "support/layout_snapshot.h"
 #include "name_composer/form1.h"
 #include "support/event_loop.h"
 #include "support/text_box.h"
@@ -67,6 +68,7 @@ private slots:
     void init();
     void cleanup();
 
+    void layoutAtStart();
     void createdHiddenWithItsLists();
     void controlsAtStart();
     void rowGeometry();
@@ -228,6 +230,12 @@ QString TestForm3::difference(const QMap<QString, QString>& expected, const QMap
             lines << QStringLiteral("%1: expected '%2', got '%3'").arg(key, expected.value(key), actual.value(key));
     }
     return lines.join(u'\n');
+}
+
+void TestForm3::layoutAtStart()
+{
+    const QStringList differences = test::layout::differences(form);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
 }
 
 void TestForm3::createdHiddenWithItsLists()

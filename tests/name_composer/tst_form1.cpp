@@ -5,6 +5,7 @@
 #include "name_composer/form1.h"
 #include "support/event_loop.h"
 #include "support/controls.h"
+#include "support/layout_snapshot.h"
 #include "windows.h"
 
 #include <QAbstractItemView>
@@ -26,6 +27,7 @@ private slots:
     void init();
     void cleanup();
 
+    void layoutAtStart();
     void windowAtStart();
     void controlsAtStart();
     void rowGeometry();
@@ -65,6 +67,12 @@ void TestForm1::init()
 void TestForm1::cleanup()
 {
     windows.reset();
+}
+
+void TestForm1::layoutAtStart()
+{
+    const QStringList differences = test::layout::differences(form);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
 }
 
 void TestForm1::windowAtStart()

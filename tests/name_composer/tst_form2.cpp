@@ -4,6 +4,7 @@
 #include "name_composer/form1.h"
 #include "name_composer/form2.h"
 #include "support/controls.h"
+#include "support/layout_snapshot.h"
 #include "windows.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ private slots:
     void init();
     void cleanup();
 
+    void layoutAtStart();
     void windowAtStart();
     void controls_data();
     void controls();
@@ -54,6 +56,12 @@ void TestForm2::init()
 void TestForm2::cleanup()
 {
     windows.reset();
+}
+
+void TestForm2::layoutAtStart()
+{
+    const QStringList differences = test::layout::differences(form);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
 }
 
 void TestForm2::windowAtStart()

@@ -1,20 +1,78 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QObject>
 #include <QString>
+#include <QWidget>
 #include <QtGlobal>
 
 namespace hw::test {
 
-// A window's control by its name; says which one is missing, so a failing
-// test points at the control rather than at a null pointer.
-template <class T>
+// A window's control by its name. Every test that reaches a control needs
+// it, so a missing one (or one of another class) ends the test program at
+// once with the window, the class and the name, rather than as a null
+// pointer somewhere later.
+template <class T = QWidget>
 T* control(const QObject* window, const QString& name)
 {
     T* found = window->findChild<T*>(name);
     if (!found)
-        qWarning("no control %s", qPrintable(name));
+        qFatal("%s has no %s named %s", qPrintable(window->objectName()), T::staticMetaObject.className(),
+               qPrintable(name));
     return found;
+}
+
+template <class T = QWidget>
+T* control(const QObject* window, const char* name)
+{
+    return control<T>(window, QString::fromUtf8(name));
+}
+
+// One of a numbered set, e.g. control<ComboBox>(form, "Combo", 3) is Combo3.
+template <class T = QWidget>
+T* control(const QObject* window, const char* prefix, int number)
+{
+    return control<T>(window, QString::fromUtf8(prefix) + QString::number(number));
+}
+
+// A window's event handler: the window's objectName and the handler's slot.
+struct Handler {
+    const char* window;
+    const char* slot;
+};
+
+// The handlers the tests call directly, as their events would. The slot
+// names stand here and nowhere else in the tests.
+namespace handler {
+// The main window.
+inline constexpr Handler CreateName{"Form1", "Command1_Click"};
+inline constexpr Handler Bye{"Form1", "Command2_Click"};
+inline constexpr Handler Menu{"Form1", "Command3_Click"};
+inline constexpr Handler HelpMe{"Form1", "shape1_Click"};
+inline constexpr Handler PreviewTick{"Form1", "Timer1_Timer"};
+inline constexpr Handler DemoTick{"Form1", "help1_Timer"};
+inline constexpr Handler TitleTick{"Form1", "Timer3_Timer"};
+// The result window.
+inline constexpr Handler CopyIntoFile{"Form2", "Command1_Click"};
+// The message window.
+inline constexpr Handler AddToList{"Form3", "Command1_Click"};
+inline constexpr Handler CreateMessage{"Form3", "Command2_Click"};
+inline constexpr Handler Reset{"Form3", "Command3_Click"};
+inline constexpr Handler MessageCopyIntoFile{"Form3", "Command4_Click"};
+inline constexpr Handler Switch{"Form3", "Command5_Click"};
+inline constexpr Handler KeyPicked{"Form3", "List1_Click"};
+inline constexpr Handler BindTick{"Form3", "Timer1_Timer"};
+} // namespace handler
+
+// Runs a window's handler at once. A handler of another window, or a slot
+// the window does not have, ends the test program: invokeMethod would
+// otherwise just return false, and a test that runs nothing must not pass.
+inline void call(QObject* window, Handler handler)
+{
+    if (window->objectName() != QLatin1String(handler.window))
+        qFatal("%s is called on %s, not on %s", handler.slot, qPrintable(window->objectName()), handler.window);
+    if (!QMetaObject::invokeMethod(window, handler.slot, Qt::DirectConnection))
+        qFatal("%s has no slot %s()", handler.window, handler.slot);
 }
 
 } // namespace hw::test

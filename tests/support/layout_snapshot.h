@@ -1,0 +1,436 @@
+#pragma once
+
+// A window's layout as a small text table, compared with the window's
+// reference under tests/data/ (one file per window, named for its
+// objectName). Every named child of the window must have a line there and
+// every line a child, so that no control comes or goes unchecked.
+//
+// The columns, separated by one tab:
+//   name      the objectName
+//   kind      Form (the window itself), Label, TextBox, ComboBox, ListBox,
+//             CommandButton, Image, Line or Timer
+//   geometry  left,top widthxheight in twips (15 to a pixel); the window
+//             gives its client area widthxheight, a line its end points
+//             x1,y1 to x2,y2
+//   text      the caption or text, quoted: "", "\"", "a\tb", "menü"
+//   fore      the text or line colour: &H00BBGGRR&, &H800000nn& for a system
+//             colour, default for the toolkit's label text or line colour
+//   back      a colour as above; transparent for a label that paints only
+//             its letters; picture for an image box with a picture of its
+//             own size
+//   font      family, point size and bold, as "Lucida Console 9.75 bold";
+//             default for the application's font
+//   shown     yes, or no for a control hidden at the start
+//   tip       the tool tip, quoted
+// A - stands where a column does not apply to the kind. Lines starting
+// with # are comments.
+//
+// Places are compared in pixels, converted as the windows convert them, and
+// colours that are only painted (the window's, a fill's, an opaque label's)
+// are compared as painted; colours that a control keeps are compared as
+// kept, so a system colour must stay that system colour. Beside the
+// columns, every control must be enabled, labels, images and lines must
+// take no focus, and text boxes and lists must be editable.
+//
+// With HUEWEAVER_WRITE_LAYOUT set to a folder, the comparison also writes
+// the window as it is to FOLDER/NAME.layout, to start a reference from; the
+// reference itself is checked by hand.
+
+#include "controls/system_colours.h"
+#include "controls/twips.h"
+#include "controls/widgets.h"
+#include "support/pixels.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <optional>
+
+#ifndef HUEWEAVER_SOURCE_DIR
+#error "the layout references are found through HUEWEAVER_SOURCE_DIR"
+#endif
+
+namespace hw::test::layout {
+
+inline const QStringList Columns = {
+    QStringLiteral("name"), QStringLiteral("kind"), QStringLiteral("geometry"),
+    QStringLiteral("text"), QStringLiteral("fore"), QStringLiteral("back"),
+    QStringLiteral("font"), QStringLiteral("shown"), QStringLiteral("tip"),
+};
+enum Column { Name, Kind, Geometry, Text, Fore, Back, Font, Shown, Tip, ColumnCount };
+
+inline const QString None = QStringLiteral("-");
+inline const QString Default = QStringLiteral("default");
+
+inline QString referencePath(const QString& windowName)
+{
+    return QStringLiteral(HUEWEAVER_SOURCE_DIR "/tests/data/") + windowName + QStringLiteral(".layout");
+}
+
+// ---- texts and values as the table writes them ----
+
+inline QString quoted(const QString& text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'\\': out += QStringLiteral("\\\\"); break;
+        case u'"': out += QStringLiteral("\\\""); break;
+        case u'\t': out += QStringLiteral("\\t"); break;
+        case u'\n': out += QStringLiteral("\\n"); break;
+        case u'\r': out += QStringLiteral("\\r"); break;
+        default: out += c;
+        }
+    }
+    return out + QLatin1Char('"');
+}
+
+inline std::optional<QString> unquoted(const QString& field)
+{
+    if (field.size() < 2 || !field.startsWith(QLatin1Char('"')) || !field.endsWith(QLatin1Char('"')))
+        return std::nullopt;
+    QString text;
+    for (qsizetype i = 1; i < field.size() - 1; ++i) {
+        QChar c = field.at(i);
+        if (c == QLatin1Char('"'))
+            return std::nullopt; // an unescaped quote inside
+        if (c == QLatin1Char('\\')) {
+            if (++i >= field.size() - 1)
+                return std::nullopt;
+            switch (field.at(i).unicode()) {
+            case u'\\': c = u'\\'; break;
+            case u'"': c = u'"'; break;
+            case u't': c = u'\t'; break;
+            case u'n': c = u'\n'; break;
+            case u'r': c = u'\r'; break;
+            default: return std::nullopt;
+            }
+        }
+        text += c;
+    }
+    return text;
+}
+
+inline QString colourText(Colour colour)
+{
+    return QStringLiteral("&H%1&").arg(colour.value(), 8, 16, QLatin1Char('0')).toUpper();
+}
+
+inline QString colourText(const QColor& painted)
+{
+    return colourText(Colour::fromRgb(painted.red(), painted.green(), painted.blue()));
+}
+
+inline std::optional<Colour> colourOf(const QString& field)
+{
+    static const QRegularExpression form(QStringLiteral("^&H([0-9A-Fa-f]{8})&$"));
+    const QRegularExpressionMatch m = form.match(field);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return Colour(m.captured(1).toUInt(nullptr, 16));
+}
+
+inline QString twipsText(const QRect& pixels)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(pixels.x() * TwipsPerPixel)
+        .arg(pixels.y() * TwipsPerPixel)
+        .arg(pixels.width() * TwipsPerPixel)
+        .arg(pixels.height() * TwipsPerPixel);
+}
+
+inline QString pixelText(const QRect& pixels)
+{
+    return QStringLiteral("%1,%2 %3x%4 px").arg(pixels.x()).arg(pixels.y()).arg(pixels.width()).arg(pixels.height());
+}
+
+// ---- kinds ----
+
+inline QString kindOf(const QObject* object)
+{
+    if (object->isWidgetType() && static_cast<const QWidget*>(object)->isWindow())
+        return QStringLiteral("Form");
+    if (qobject_cast<const Label*>(object))
+        return QStringLiteral("Label");
+    if (qobject_cast<const TextBox*>(object))
+        return QStringLiteral("TextBox");
+    if (qobject_cast<const ComboBox*>(object))
+        return QStringLiteral("ComboBox");
+    if (qobject_cast<const ListBox*>(object))
+        return QStringLiteral("ListBox");
+    if (qobject_cast<const Button*>(object))
+        return QStringLiteral("CommandButton");
+    if (qobject_cast<const ImageBox*>(object))
+        return QStringLiteral("Image");
+    if (qobject_cast<const Line*>(object))
+        return QStringLiteral("Line");
+    if (qobject_cast<const QTimer*>(object))
+        return QStringLiteral("Timer");
+    return QStringLiteral("unknown ") + QString::fromLatin1(object->metaObject()->className());
+}
+
+// The toolkit's own colour where a label or a line has none of its own.
+inline Colour defaultFore(const QString& kind)
+{
+    return kind == QLatin1String("Line") ? colours::DefaultLine : colours::DefaultLabelText;
+}
+
+// ---- a live window, written as its reference would be ----
+
+inline QString fontText(const QFont& font)
+{
+    if (font == QApplication::font())
+        return Default;
+    QString text = font.family() + QLatin1Char(' ') + QString::number(font.pointSizeF());
+    if (font.bold())
+        text += QStringLiteral(" bold");
+    return text;
+}
+
+// What an image box paints: "picture" for a picture of the box's own size,
+// else the colour it paints all over (at its corners), as a colour value.
+inline QString imageBack(ImageBox* image)
+{
+    if (!image->fill().isValid()) {
+        if (image->picture().size() == image->size())
+            return QStringLiteral("picture");
+        return QStringLiteral("picture %1x%2 px").arg(image->picture().width()).arg(image->picture().height());
+    }
+    const QImage painted = image->grab().toImage();
+    const QColor corner = painted.pixelColor(0, 0);
+    if (painted.pixelColor(painted.width() - 1, painted.height() - 1) != corner)
+        return QStringLiteral("two colours at its corners");
+    return colourText(corner);
+}
+
+inline QStringList describe(QObject* object)
+{
+    QStringList row(ColumnCount, None);
+    row[Name] = object->objectName();
+    row[Kind] = kindOf(object);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return row;
+
+    row[Font] = fontText(widget->font());
+    row[Shown] = widget->isHidden() ? QStringLiteral("no") : QStringLiteral("yes");
+    row[Tip] = quoted(widget->toolTip());
+    row[Geometry] = twipsText(widget->geometry());
+
+    if (widget->isWindow()) {
+        row[Geometry] = QStringLiteral("%1x%2").arg(widget->width() * TwipsPerPixel).arg(widget->height() * TwipsPerPixel);
+        row[Text] = quoted(widget->windowTitle());
+        row[Back] = colourText(widget->palette().color(QPalette::Window));
+    } else if (auto* label = qobject_cast<Label*>(object)) {
+        row[Text] = quoted(label->caption());
+        row[Fore] = label->foreColour() == colours::DefaultLabelText ? Default : colourText(label->foreColour());
+        row[Back] = label->isOpaque() ? colourText(commonestColour(label->grab().toImage()))
+                                      : QStringLiteral("transparent");
+    } else if (const auto* box = qobject_cast<const TextBox*>(object)) {
+        row[Text] = quoted(box->text());
+        row[Back] = colourText(box->backColour());
+    } else if (const auto* combo = qobject_cast<const ComboBox*>(object)) {
+        row[Text] = quoted(combo->currentText());
+        row[Back] = colourText(combo->backColour());
+    } else if (const auto* button = qobject_cast<const Button*>(object)) {
+        row[Text] = quoted(button->text());
+        row[Back] = colourText(button->backColour());
+    } else if (auto* image = qobject_cast<ImageBox*>(object)) {
+        row[Back] = imageBack(image);
+        row[Font] = None;
+    } else if (const auto* line = qobject_cast<const Line*>(object)) {
+        const QPoint from = line->from(), to = line->to();
+        row[Geometry] = QStringLiteral("%1,%2 to %3,%4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y());
+        // The line's own box must run from end to end, one pixel wide or high.
+        const QRect box(QPoint(px(std::min(from.x(), to.x())), px(std::min(from.y(), to.y()))),
+                        QPoint(px(std::max(from.x(), to.x())), px(std::max(from.y(), to.y()))));
+        if (line->geometry() != box || (box.width() != 1 && box.height() != 1))
+            row[Geometry] += QStringLiteral(" placed at ") + pixelText(line->geometry());
+        row[Fore] = line->colour() == colours::DefaultLine ? Default : colourText(line->colour());
+        row[Font] = None;
+        row[Tip] = None;
+    }
+    return row;
+}
+
+// ---- the comparison ----
+
+// A field in the form in which two fields are equal when they mean the same:
+// places in pixels, painted colours as painted, texts unescaped.
+inline QString normalised(const QString& kind, Column column, const QString& field)
+{
+    if (field == None)
+        return field;
+    switch (column) {
+    case Geometry: {
+        static const QRegularExpression place(QStringLiteral("^(-?\\d+),(-?\\d+) (\\d+)x(\\d+)$"));
+        static const QRegularExpression size(QStringLiteral("^(\\d+)x(\\d+)$"));
+        if (kind == QLatin1String("Line"))
+            return field;
+        if (kind == QLatin1String("Form")) {
+            const QRegularExpressionMatch m = size.match(field);
+            return m.hasMatch() ? QStringLiteral("%1x%2 px").arg(px(m.captured(1).toInt())).arg(px(m.captured(2).toInt()))
+                                : field;
+        }
+        const QRegularExpressionMatch m = place.match(field);
+        if (!m.hasMatch())
+            return field;
+        return pixelText(twipsRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                                   m.captured(4).toInt()));
+    }
+    case Text:
+    case Tip:
+        return unquoted(field).has_value() ? quoted(*unquoted(field)) : QStringLiteral("unreadable ") + field;
+    case Fore: {
+        if (field == Default)
+            return colourText(defaultFore(kind));
+        const auto colour = colourOf(field);
+        return colour ? colourText(*colour) : field;
+    }
+    case Back: {
+        const auto colour = colourOf(field);
+        if (!colour)
+            return field;
+        // Painted colours: what the colour value shows as now.
+        if (kind == QLatin1String("Form") || kind == QLatin1String("Label") || kind == QLatin1String("Image"))
+            return resolve(*colour).name();
+        return colourText(*colour);
+    }
+    default:
+        return field;
+    }
+}
+
+// What a control of its kind always is, whatever the reference says.
+inline QStringList kindRules(const QObject* object, const QString& kind)
+{
+    QStringList broken;
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    if (!widget)
+        return broken;
+    if (!widget->isEnabled())
+        broken << QStringLiteral("enabled: disabled");
+    const bool painted = kind == QLatin1String("Label") || kind == QLatin1String("Image") || kind == QLatin1String("Line");
+    if (painted && widget->focusPolicy() != Qt::NoFocus)
+        broken << QStringLiteral("focus: takes the focus, as no label, image or line may");
+    if (const auto* box = qobject_cast<const QLineEdit*>(object); box && box->isReadOnly())
+        broken << QStringLiteral("editable: read-only");
+    if (const auto* combo = qobject_cast<const QComboBox*>(object); combo && !combo->isEditable())
+        broken << QStringLiteral("editable: not editable");
+    return broken;
+}
+
+// The window's named children: its controls and timers, not Qt's own parts.
+inline QList<QObject*> namedChildren(QWidget* window)
+{
+    QList<QObject*> named;
+    for (QObject* child : window->findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QString name = child->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
+            named << child;
+    }
+    return named;
+}
+
+inline void writeSnapshot(QWidget* window, const QString& folder)
+{
+    QFile file(QDir(folder).filePath(window->objectName() + QStringLiteral(".layout")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning("cannot write %s", qPrintable(file.fileName()));
+        return;
+    }
+    QStringList lines{QStringLiteral("# The columns are explained in tests/support/layout_snapshot.h."),
+                      Columns.join(QLatin1Char('\t'))};
+    lines << describe(window).join(QLatin1Char('\t'));
+    for (QObject* child : namedChildren(window))
+        lines << describe(child).join(QLatin1Char('\t'));
+    file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+}
+
+// Every way the window differs from its reference, one line each: the
+// control, the column, what the reference says and what the window has.
+// Empty when they agree.
+inline QStringList differences(QWidget* window)
+{
+    const QString folder = qEnvironmentVariable("HUEWEAVER_WRITE_LAYOUT");
+    if (!folder.isEmpty())
+        writeSnapshot(window, folder);
+
+    QStringList found;
+    const QString path = referencePath(window->objectName());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {QStringLiteral("no reference %1").arg(path)};
+
+    QList<QStringList> rows;
+    QHash<QString, qsizetype> rowOf;
+    bool header = true;
+    int lineNumber = 0;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        ++lineNumber;
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (header) {
+            header = false;
+            if (fields != Columns)
+                found << QStringLiteral("%1:%2: the header is not %3").arg(path).arg(lineNumber).arg(Columns.join(u' '));
+            continue;
+        }
+        if (fields.size() != ColumnCount) {
+            found << QStringLiteral("%1:%2: %3 columns, not %4").arg(path).arg(lineNumber).arg(fields.size()).arg(ColumnCount);
+            continue;
+        }
+        if (rowOf.contains(fields[Name]))
+            found << QStringLiteral("%1:%2: %3 a second time").arg(path).arg(lineNumber).arg(fields[Name]);
+        rowOf.insert(fields[Name], rows.size());
+        rows << fields;
+    }
+
+    QList<QObject*> objects{window};
+    objects += namedChildren(window);
+    QSet<QString> seen;
+    for (QObject* object : objects) {
+        const QString name = object->objectName();
+        seen.insert(name);
+        const QStringList actual = describe(object);
+        if (!rowOf.contains(name)) {
+            found << QStringLiteral("%1 (%2): in the window, not in the reference").arg(name, actual[Kind]);
+            continue;
+        }
+        const QStringList& expected = rows[rowOf.value(name)];
+        if (expected[Kind] != actual[Kind]) {
+            found << QStringLiteral("%1 kind: reference %2, window %3").arg(name, expected[Kind], actual[Kind]);
+            continue;
+        }
+        for (int column = Geometry; column < ColumnCount; ++column) {
+            const QString want = normalised(expected[Kind], Column(column), expected[column]);
+            const QString have = normalised(actual[Kind], Column(column), actual[column]);
+            if (want == have)
+                continue;
+            QString line = QStringLiteral("%1 %2: reference %3").arg(name, Columns[column], expected[column]);
+            if (want != expected[column])
+                line += QStringLiteral(" [%1]").arg(want);
+            line += QStringLiteral(", window %1").arg(actual[column]);
+            if (have != actual[column])
+                line += QStringLiteral(" [%1]").arg(have);
+            found << line;
+        }
+        for (const QString& rule : kindRules(object, actual[Kind]))
+            found << name + QLatin1Char(' ') + rule;
+    }
+    for (const QStringList& row : rows)
+        if (!seen.contains(row[Name]))
+            found << QStringLiteral("%1 (%2): in the reference, not in the window").arg(row[Name], row[Kind]);
+    return found;
+}
+
+} // namespace hw::test::layout

@@ -1,11 +1,11 @@
 #include "colors/colour_table.h"
 #include "controls/application.h"
 #include "controls/system_colours.h"
-#include "controls/twips.h"
 #include "name_composer/form1.h"
 #include "support/event_loop.h"
 #include "support/controls.h"
 #include "support/layout_snapshot.h"
+#include "support/pixels.h"
 #include "windows.h"
 
 #include <QAbstractItemView>
@@ -28,10 +28,8 @@ private slots:
     void cleanup();
 
     void layoutAtStart();
-    void windowAtStart();
-    void controlsAtStart();
-    void rowGeometry();
-    void legend();
+    void windowIsFixedAndOpensCentred();
+    void colourListsOfferTheColourTable();
     void stacking();
     void timersAtStart();
     void tabOrderAndInitialFocus();
@@ -75,13 +73,10 @@ void TestForm1::layoutAtStart()
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
 }
 
-void TestForm1::windowAtStart()
+void TestForm1::windowIsFixedAndOpensCentred()
 {
-    QCOMPARE(form->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(form->windowTitle(), QStringLiteral("Zyr 2 - Hueweaver Editor"));
-    QCOMPARE(form->size(), QSize(608, 426));
-    QCOMPARE(form->minimumSize(), QSize(608, 426));
-    QCOMPARE(form->maximumSize(), QSize(608, 426));
+    QCOMPARE(form->minimumSize(), form->size());
+    QCOMPARE(form->maximumSize(), form->size());
     const Qt::WindowFlags flags = form->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -96,161 +91,14 @@ void TestForm1::windowAtStart()
     QVERIFY(qAbs(form->frameGeometry().center().y() - screen.center().y()) <= 1);
 }
 
-void TestForm1::controlsAtStart()
+void TestForm1::colourListsOfferTheColourTable()
 {
     for (int k = 1; k <= 10; ++k) {
-        auto* combo = child<ComboBox>(qPrintable(QStringLiteral("Combo%1").arg(k)));
-        QVERIFY(combo);
-        QCOMPARE(combo->currentText(), QStringLiteral("- select a color -"));
+        ComboBox* combo = test::colourList(form, k);
         QCOMPARE(combo->count(), 26);
         for (int i = 0; i < 26; ++i)
             QCOMPARE(combo->itemText(i), colourRow(i + 1).label);
-        QCOMPARE(combo->font().family(), QStringLiteral("Lucida Console"));
-        QCOMPARE(combo->font().pointSizeF(), 8.25);
-        QCOMPARE(combo->backColour(), k == 1 ? colours::White : colours::WindowBackground);
-
-        auto* text = child<TextBox>(qPrintable(QStringLiteral("Text%1").arg(k)));
-        QVERIFY(text);
-        QVERIFY(text->text().isEmpty());
-        QCOMPARE(text->backColour(), colours::WindowBackground);
-        QCOMPARE(text->font().family(), QStringLiteral("Lucida Console"));
-
-        QCOMPARE(child<Label>(qPrintable(QStringLiteral("Label%1").arg(k)))->caption(), QStringLiteral("part%1").arg(k));
-        QCOMPARE(child<Label>(qPrintable(QStringLiteral("Label%1").arg(10 + k)))->caption(), QStringLiteral("color"));
     }
-    QCOMPARE(child("Text1")->toolTip(), QStringLiteral("example: XYZ (for clan name)"));
-    QCOMPARE(child("Text2")->toolTip(), QStringLiteral("example: YourNameHere (for your name)"));
-    QCOMPARE(child("Text3")->toolTip(), QStringLiteral("leave blank if you don't need the rest of the fields"));
-    for (int k = 4; k <= 10; ++k)
-        QVERIFY(child(qPrintable(QStringLiteral("Text%1").arg(k)))->toolTip().isEmpty());
-
-    struct ButtonSpec { const char* name; const char* caption; QRect geometry; };
-    const ButtonSpec buttons[] = {
-        {"Command1", "create name", twipsRect(7680, 5880, 1215, 285)},
-        {"Command2", "bye", twipsRect(5880, 5880, 1215, 285)},
-        {"Command3", "menü", twipsRect(480, 4920, 1335, 285)},
-    };
-    for (const ButtonSpec& spec : buttons) {
-        auto* button = child<Button>(spec.name);
-        QVERIFY(button);
-        QCOMPARE(button->text(), QString::fromUtf8(spec.caption));
-        QCOMPARE(button->geometry(), spec.geometry);
-        QCOMPARE(button->backColour().value(), 0x8000000Du);
-    }
-
-    // Hidden and shown at the start.
-    for (const char* name : {"shape1", "shape2", "shape3", "shape4", "help3", "Image30", "help2", "Time"})
-        QVERIFY2(child(name)->isHidden(), name);
-    for (const char* name : {"Image1", "Image2", "Image29", "Image3", "Image28", "Label21", "Label46", "Line1", "Line5"})
-        QVERIFY2(!child(name)->isHidden(), name);
-
-    QCOMPARE(child<QLineEdit>("help2")->text(), QStringLiteral("0"));
-    QCOMPARE(child<QLineEdit>("Time")->text(), QStringLiteral("0"));
-    QCOMPARE(child("help2")->geometry(), twipsRect(2760, 1320, 975, 285));
-    QCOMPARE(child("Time")->geometry(), twipsRect(1080, 1320, 735, 285));
-
-    auto* banner = child<Label>("help3");
-    QCOMPARE(banner->caption(), QStringLiteral("Autocolor... DONT MOVE YOUR MOUSE..."));
-    QCOMPARE(banner->foreColour().value(), 0x000000C0u);
-    QCOMPARE(banner->font().family(), QStringLiteral("Arial"));
-    QVERIFY(banner->font().bold());
-    QCOMPARE(banner->geometry(), twipsRect(1920, 1320, 5895, 375));
-
-    QCOMPARE(child<Label>("shape1")->caption(), QStringLiteral("--> HELP ME"));
-    QCOMPARE(child<Label>("shape3")->caption(), QStringLiteral("--> serversettings"));
-    QCOMPARE(child<Label>("shape4")->caption(), QStringLiteral("--> links"));
-    QCOMPARE(child("shape1")->geometry(), twipsRect(360, 2040, 1455, 255));
-    QCOMPARE(child("shape3")->geometry(), twipsRect(360, 2400, 1455, 255));
-    QCOMPARE(child("shape4")->geometry(), twipsRect(360, 2760, 1455, 255));
-
-    // Pictures at their places and at their own pixel sizes.
-    struct Picture { const char* name; QRect geometry; };
-    const Picture pictures[] = {
-        {"Image2", QRect(0, 0, 1080, 828)},     {"Image29", QRect(24, 8, 224, 70)},
-        {"Image1", QRect(320, 8, 262, 96)},     {"Image30", QRect(320, 8, 304, 123)},
-        {"shape2", QRect(16, 128, 120, 193)},
-    };
-    for (const Picture& p : pictures) {
-        auto* image = child<ImageBox>(p.name);
-        QCOMPARE(image->geometry(), p.geometry);
-        if (!image->fill().isValid())
-            QCOMPARE(image->picture().size(), p.geometry.size());
-    }
-    // The background and the side-menu panel are painted in their one colour.
-    const QImage background = child<ImageBox>("Image2")->grab().toImage();
-    QCOMPARE(background.size(), QSize(1080, 828));
-    QCOMPARE(background.pixelColor(0, 0), QColor(42, 44, 64));
-    QCOMPARE(background.pixelColor(1079, 827), QColor(42, 44, 64));
-    QCOMPARE(child<ImageBox>("shape2")->grab().toImage().pixelColor(60, 96), QColor(42, 44, 64));
-
-    struct LineSpec { const char* name; QPoint from, to; };
-    const LineSpec lines[] = {
-        {"Line1", {240, 1920}, {240, 4800}},  {"Line2", {2040, 1920}, {2040, 4800}},
-        {"Line3", {360, 1920}, {1920, 1920}}, {"Line4", {360, 4800}, {1920, 4800}},
-        {"Line5", {8880, 5760}, {120, 5760}},
-    };
-    for (const LineSpec& l : lines) {
-        auto* line = child<Line>(l.name);
-        QCOMPARE(line->from(), l.from);
-        QCOMPARE(line->to(), l.to);
-        QVERIFY(line->width() == 1 || line->height() == 1);
-    }
-
-    for (const char* name : {"Label47", "Label48"}) {
-        auto* foot = child<Label>(name);
-        QVERIFY(!foot->caption().isEmpty());
-        QCOMPARE(foot->font().family(), QStringLiteral("Lucida Console"));
-    }
-    QCOMPARE(child("Label47")->geometry(), twipsRect(360, 5880, 2415, 255));
-    QCOMPARE(child("Label48")->geometry(), twipsRect(3120, 5880, 2415, 255));
-    QVERIFY(!child("Label47")->toolTip().isEmpty());
-}
-
-void TestForm1::rowGeometry()
-{
-    for (int k = 1; k <= 10; ++k) {
-        const int top = 1920 + 360 * (k - 1);
-        QCOMPARE(child(qPrintable(QStringLiteral("Label%1").arg(10 + k)))->geometry(), twipsRect(2640, top, 615, 255));
-        QCOMPARE(child(qPrintable(QStringLiteral("Combo%1").arg(k)))->geometry(), twipsRect(3360, top, 2775, 285));
-        QCOMPARE(child(qPrintable(QStringLiteral("Label%1").arg(k)))->geometry(), twipsRect(6480, top, 615, 255));
-        QCOMPARE(child(qPrintable(QStringLiteral("Text%1").arg(k)))->geometry(), twipsRect(7200, top, 1575, 285));
-    }
-    QCOMPARE(child("Combo10")->geometry().top(), 5160 / 15);
-}
-
-void TestForm1::legend()
-{
-    const char* toolTips[26] = {"^1   red", "^2  olivegreen", "^3  yellow", "^4  MidnightBlue", "^5  cyan",
-                                "^6  pink", "^7  white", "^b  orange", "^c  redorange", "^d  dodgerblue",
-                                "^e  deeppink", "^f  skyblue", "^g  limegreen", "^i  steelblue", "^j  lightgreen",
-                                "^k  moccasin", "^l  lightblue", "^m  magenta", "^n  forestgreen", "^o  lightpink",
-                                "^q  whitepink", "^u  purple", "^w  black", "^y  lightblue", "^z  darkorange",
-                                "^-  darkgray"};
-    const QColor swatches[26] = {{247, 28, 26},   {170, 191, 126}, {250, 251, 35}, {81, 81, 231},  {27, 237, 228},
-                                 {220, 13, 215},  {255, 255, 255}, {197, 141, 67}, {151, 67, 144}, {101, 134, 165},
-                                 {175, 13, 114},  {56, 80, 67},    {104, 187, 35}, {36, 65, 125},  {57, 127, 13},
-                                 {180, 159, 116}, {144, 175, 178}, {78, 43, 67},   {68, 88, 37},   {58, 44, 31},
-                                 {154, 135, 129}, {36, 31, 35},    {0, 0, 0},      {38, 51, 34},   {101, 71, 21},
-                                 {45, 48, 67}};
-    for (int n = 1; n <= 26; ++n) {
-        const int left = 480 + 360 * ((n - 1) % 4);
-        const int top = 2160 + 360 * ((n - 1) / 4);
-        auto* number = child<Label>(qPrintable(QStringLiteral("Label%1").arg(20 + n)));
-        auto* swatch = child<ImageBox>(qPrintable(QStringLiteral("Image%1").arg(2 + n)));
-        QVERIFY(number && swatch);
-        QCOMPARE(number->caption(), QString::number(n));
-        QCOMPARE(number->toolTip(), QString::fromLatin1(toolTips[n - 1]));
-        QCOMPARE(number->geometry(), twipsRect(left, top, 255, 255));
-        QCOMPARE(number->font().family(), QStringLiteral("Microsoft Sans Serif"));
-        QCOMPARE(number->foreColour(), n == 23 ? colours::White : colours::DefaultLabelText);
-        QCOMPARE(swatch->geometry(), twipsRect(left, top, 225, 225));
-        const QImage picture = swatch->grab().toImage();
-        QCOMPARE(picture.size(), QSize(15, 15));
-        QCOMPARE(picture.pixelColor(0, 0), swatches[n - 1]);
-        QCOMPARE(picture.pixelColor(14, 14), swatches[n - 1]);
-    }
-    QCOMPARE(child("Image3")->pos(), QPoint(32, 144));  // entry 1 at 480,2160
-    QCOMPARE(child("Image28")->pos(), QPoint(56, 288)); // entry 26 at 840,4320
 }
 
 void TestForm1::stacking()
@@ -276,8 +124,7 @@ void TestForm1::timersAtStart()
     struct TimerSpec { const char* name; int interval; bool active; };
     const TimerSpec timers[] = {{"Timer1", 1, false}, {"Timer2", 1, false}, {"Timer3", 3000, true}, {"help1", 500, false}};
     for (const TimerSpec& spec : timers) {
-        auto* timer = form->findChild<QTimer*>(QString::fromLatin1(spec.name));
-        QVERIFY2(timer, spec.name);
+        auto* timer = child<QTimer>(spec.name);
         QCOMPARE(timer->interval(), spec.interval);
         QCOMPARE(timer->isActive(), spec.active);
     }
@@ -377,11 +224,11 @@ void TestForm1::legendNumbersStandOutFromTheirSwatches()
     QVERIFY2(faint.isEmpty(), qPrintable(QStringLiteral("faint numbers: ") + faint.join(QStringLiteral(", "))));
 
     // No other label has the rim.
-    for (Label* label : form->findChildren<Label*>()) {
-        const bool legendNumber = form->legendNumber.end()
-                                  != std::find(form->legendNumber.begin(), form->legendNumber.end(), label);
-        QCOMPARE(label->isOutlined(), legendNumber);
-    }
+    QStringList numbers;
+    for (int n = 1; n <= 26; ++n)
+        numbers << QStringLiteral("Label%1").arg(20 + n);
+    for (Label* label : form->findChildren<Label*>())
+        QVERIFY2(label->isOutlined() == numbers.contains(label->objectName()), qPrintable(label->objectName()));
 }
 
 void TestForm1::colourListKeepsTypedTextExactly_data()
@@ -460,14 +307,8 @@ void TestForm1::labelsArePlainText()
     QVERIFY(QTest::qWaitForWindowExposed(form));
     auto inkWidth = [&](const QString& caption) {
         label->setCaption(caption);
-        const QImage image = form->grab(label->geometry()).toImage();
-        const QRgb background = qRgb(42, 44, 64);
-        int right = -1;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) != background)
-                    right = std::max(right, x);
-        return right;
+        return test::rightmostColumn(form->grab(label->geometry()).toImage(),
+                                     [](const QColor& pixel) { return pixel != test::BackgroundColour; });
     };
     const int plain = inkWidth(QStringLiteral("<b>x</b>"));
     const int bare = inkWidth(QStringLiteral("x"));
@@ -478,8 +319,8 @@ void TestForm1::byeEndsTheProcess()
 {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    form->help1->start();
-    form->Timer1->start();
+    child<QTimer>("help1")->start();
+    child<QTimer>("Timer1")->start();
     QTest::mouseClick(child("Command2"), Qt::LeftButton);
     QCOMPARE(ended, 1);
     // At once: no tick that is already due runs after "bye".

@@ -1,13 +1,14 @@
 #include "controls/application.h"
 #include "controls/system_colours.h"
-#include "controls/twips.h"
 #include "name_composer/form1.h"
 #include "name_composer/form2.h"
 #include "support/controls.h"
 #include "support/layout_snapshot.h"
+#include "support/pixels.h"
 #include "windows.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QScreen>
 #include <QTest>
 
@@ -23,11 +24,8 @@ private slots:
     void cleanup();
 
     void layoutAtStart();
-    void windowAtStart();
-    void controls_data();
-    void controls();
-    void previewLabels();
-    void lineAndPicture();
+    void fixedToolWindowWithoutOwner();
+    void previewFontIsMonospaced();
     void stacking();
     void tabOrderAndInitialFocus();
     void textBoxesHaveNoLengthLimit();
@@ -64,13 +62,10 @@ void TestForm2::layoutAtStart()
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
 }
 
-void TestForm2::windowAtStart()
+void TestForm2::fixedToolWindowWithoutOwner()
 {
-    QCOMPARE(form->objectName(), QStringLiteral("Form2"));
-    QCOMPARE(form->windowTitle(), QStringLiteral("Zyr 2 - Hueweaver Editor"));
-    QCOMPARE(form->size(), QSize(385, 244));
-    QCOMPARE(form->minimumSize(), QSize(385, 244));
-    QCOMPARE(form->maximumSize(), QSize(385, 244));
+    QCOMPARE(form->minimumSize(), form->size());
+    QCOMPARE(form->maximumSize(), form->size());
     QCOMPARE(form->windowType(), Qt::Tool); // narrow title bar, no taskbar entry
     const Qt::WindowFlags flags = form->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -81,94 +76,14 @@ void TestForm2::windowAtStart()
     QVERIFY(!form->parentWidget());
     QVERIFY(!form->isVisible()); // created hidden
     QVERIFY(!windows->hasForm1() && !windows->hasForm3());
-
-    // Back colour &H00C0C0FF, where no control lies.
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-    QCOMPARE(form->palette().color(QPalette::Window), QColor(255, 192, 192));
 }
 
-void TestForm2::controls_data()
+void TestForm2::previewFontIsMonospaced()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("lucidaConsole975");
-
-    QTest::newRow("Label1") << "Label1" << twipsRect(120, 240, 2175, 255) << "this is your name:" << true;
-    QTest::newRow("Text1") << "Text1" << twipsRect(120, 600, 5535, 285) << "" << true;
-    QTest::newRow("Label3") << "Label3" << twipsRect(120, 1560, 2535, 255) << "your name looks like:" << true;
-    QTest::newRow("Command1") << "Command1" << twipsRect(2160, 3120, 1335, 285) << "copy into file:" << false;
-    QTest::newRow("path") << "path" << twipsRect(3720, 3120, 1815, 285) << "C:\\hueweaver.cfg" << false;
-}
-
-void TestForm2::controls()
-{
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, text);
-    QFETCH(bool, lucidaConsole975);
-
-    QWidget* control = child(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), geometry);
-    QVERIFY(!control->isHidden());
-    QVERIFY(control->isEnabled());
-    if (auto* label = qobject_cast<Label*>(control)) {
-        QCOMPARE(label->caption(), text);
-        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-    } else if (auto* box = qobject_cast<TextBox*>(control)) {
-        QCOMPARE(box->text(), text);
-        QVERIFY(!box->isReadOnly());
-        QCOMPARE(box->backColour(), colours::WindowBackground);
-    } else if (auto* button = qobject_cast<Button*>(control)) {
-        QCOMPARE(button->text(), text);
-        QCOMPARE(button->backColour().value(), 0x8000000Du);
-    } else {
-        QFAIL("unexpected kind of control");
-    }
-    if (lucidaConsole975) {
-        QCOMPARE(control->font().family(), QStringLiteral("Lucida Console"));
-        QCOMPARE(control->font().pointSizeF(), 9.75);
-        QVERIFY(!control->font().bold());
-    } else {
-        QCOMPARE(control->font(), QApplication::font()); // the toolkit's default
-    }
-}
-
-void TestForm2::previewLabels()
-{
-    for (int k = 1; k <= 10; ++k) {
-        auto* label = child<Label>(QStringLiteral("X%1").arg(k));
-        QVERIFY(label);
-        QCOMPARE(label, form->X[std::size_t(k - 1)]);
-        QCOMPARE(label->geometry(), twipsRect(120, 1920, 5535, 375));
-        QVERIFY(label->caption().isEmpty());
-        QCOMPARE(label->foreColour(), colours::DefaultLabelText);
-        QVERIFY(!label->isOpaque());
-        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(label->font().family(), QStringLiteral("Lucida Console"));
-        QCOMPARE(label->font().pointSizeF(), 12.0);
-        QVERIFY(label->font().bold());
-        QVERIFY(QFontInfo(label->font()).fixedPitch());
-        QVERIFY(!label->isHidden());
-    }
-}
-
-void TestForm2::lineAndPicture()
-{
-    auto* line = child<Line>(QStringLiteral("Line1"));
-    QCOMPARE(line->from(), QPoint(120, 3000));
-    QCOMPARE(line->to(), QPoint(5640, 3000));
-    QCOMPARE(line->geometry(), QRect(8, 200, 369, 1));
-    QCOMPARE(line->colour(), colours::DefaultLine);
-
-    auto* image = child<ImageBox>(QStringLiteral("Image2"));
-    QCOMPARE(image->geometry(), QRect(0, 0, 1080, 828)); // larger than the window
-    const QImage picture = image->grab().toImage();
-    QCOMPARE(picture.size(), QSize(1080, 828));
-    QCOMPARE(picture.pixelColor(0, 0), QColor(42, 44, 64));
-    QCOMPARE(picture.pixelColor(384, 243), QColor(42, 44, 64));
+    // The stacked labels rely on it: a letter stands at the same place in
+    // every label that shows it.
+    for (int k = 1; k <= 10; ++k)
+        QVERIFY2(QFontInfo(test::previewLabel(form, k)->font()).fixedPitch(), qPrintable(QStringLiteral("X%1").arg(k)));
 }
 
 void TestForm2::stacking()
@@ -200,7 +115,7 @@ void TestForm2::tabOrderAndInitialFocus()
 void TestForm2::textBoxesHaveNoLengthLimit()
 {
     const QString longText(100000, QLatin1Char('x'));
-    for (TextBox* box : {form->Text1, form->path}) {
+    for (TextBox* box : {child<TextBox>("Text1"), child<TextBox>("path")}) {
         box->setText(longText);
         QCOMPARE(box->text(), longText);
     }
@@ -244,10 +159,10 @@ void TestForm2::closingForgetsTheWindow()
 {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    form->Text1->setText(QStringLiteral("typed"));
-    form->path->setText(QStringLiteral("/elsewhere.cfg"));
-    form->X[0]->setCaption(QStringLiteral("old"));
-    form->X[0]->setForeColour(colours::White);
+    child<TextBox>("Text1")->setText(QStringLiteral("typed"));
+    child<TextBox>("path")->setText(QStringLiteral("/elsewhere.cfg"));
+    test::previewLabel(form, 1)->setCaption(QStringLiteral("old"));
+    test::previewLabel(form, 1)->setForeColour(colours::White);
     QVERIFY(windows->form2() == form);
 
     QVERIFY(form->close());
@@ -256,43 +171,39 @@ void TestForm2::closingForgetsTheWindow()
 
     Form2* again = windows->form2();
     QVERIFY(!again->isVisible());
-    QVERIFY(again->Text1->text().isEmpty());
-    QCOMPARE(again->path->text(), QStringLiteral("C:\\hueweaver.cfg"));
-    QVERIFY(again->X[0]->caption().isEmpty());
-    QCOMPARE(again->X[0]->foreColour(), colours::DefaultLabelText);
+    QVERIFY(test::control<TextBox>(again, "Text1")->text().isEmpty());
+    QCOMPARE(test::control<TextBox>(again, "path")->text(), QStringLiteral("C:\\hueweaver.cfg"));
+    QVERIFY(test::previewLabel(again, 1)->caption().isEmpty());
+    QCOMPARE(test::previewLabel(again, 1)->foreColour(), colours::DefaultLabelText);
 }
 
 void TestForm2::previewLabelsDrawPlainTextClipped()
 {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    Label* x1 = form->X[0];
+    Label* x1 = test::previewLabel(form, 1);
     const QRect place = x1->geometry();
-    const QColor background(42, 44, 64);
     x1->setForeColour(colours::White);
 
     // Where the caption's ink ends, in the preview's place, and whether any
     // pixel around that place changed (the band between "your name looks
     // like:" and the rule, over the whole width of the window).
-    const QRect band(0, form->Label3->geometry().bottom() + 1, form->width(),
-                     form->Line1->geometry().top() - form->Label3->geometry().bottom() - 1);
+    const QRect above = child("Label3")->geometry();
+    const QRect band(0, above.bottom() + 1, form->width(), child("Line1")->geometry().top() - above.bottom() - 1);
     QVERIFY(band.contains(place));
     const QImage blank = form->grab(band).toImage();
     auto rightmostInk = [&](const QString& caption, bool* outsideChanged) {
         x1->setCaption(caption);
         const QImage image = form->grab(band).toImage();
-        int right = -1;
+        const QRect inside = place.translated(-band.topLeft());
         *outsideChanged = false;
         for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QPoint at = QPoint(x, y) + band.topLeft();
-                const bool inside = place.contains(at);
-                if (inside && image.pixelColor(x, y) != background)
-                    right = std::max(right, at.x());
-                if (!inside && image.pixel(x, y) != blank.pixel(x, y))
+            for (int x = 0; x < image.width(); ++x)
+                if (!inside.contains(x, y) && image.pixel(x, y) != blank.pixel(x, y))
                     *outsideChanged = true;
-            }
-        return right - place.left();
+        const int right = test::rightmostColumn(
+            image, [](const QColor& pixel) { return pixel != test::BackgroundColour; }, inside);
+        return right < 0 ? -1 : right - inside.left();
     };
 
     bool outside = false;

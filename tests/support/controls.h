@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/widgets.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
@@ -34,6 +36,12 @@ T* control(const QObject* window, const char* prefix, int number)
 {
     return control<T>(window, QString::fromUtf8(prefix) + QString::number(number));
 }
+
+// Row `row` (1..10) of a window's part rows, and its preview label `k`
+// (1..10, X1 on top).
+inline ComboBox* colourList(const QObject* window, int row) { return control<ComboBox>(window, "Combo", row); }
+inline TextBox* partBox(const QObject* window, int row) { return control<TextBox>(window, "Text", row); }
+inline Label* previewLabel(const QObject* window, int k) { return control<Label>(window, "X", k); }
 
 // A window's event handler: the window's objectName and the handler's slot.
 struct Handler {

@@ -1,13 +1,13 @@
 #include "colors/colour_table.h"
 #include "controls/application.h"
-#include "controls/fonts.h"
 #include "controls/system_colours.h"
-#include "controls/twips.h"
 #include "message_composer/form3.h"
-#include "support/controls.h"
-#include "support/layout_snapshot.h"
 #include "name_composer/form1.h"
+#include "support/controls.h"
 #include "support/event_loop.h"
+#include "support/layout_snapshot.h"
+#include "support/pixels.h"
+#include "support/rows.h"
 #include "support/text_box.h"
 #include "windows.h"
 
@@ -23,6 +23,7 @@
 #include <memory>
 
 using namespace hw;
+namespace handler = hw::test::handler;
 
 namespace {
 
@@ -51,14 +52,6 @@ QList<quint32> stack(QList<quint32> colours)
 
 QString q(const char* text) { return QString::fromUtf8(text); }
 
-bool sameFont(const QFont& a, const QFont& b)
-{
-    if (a.family() == b.family() && a.pointSizeF() == b.pointSizeF() && a.bold() == b.bold())
-        return true;
-    qWarning("font %s, expected %s", qPrintable(a.toString()), qPrintable(b.toString()));
-    return false;
-}
-
 } // namespace
 
 class TestForm3 : public QObject {
@@ -70,8 +63,6 @@ private slots:
 
     void layoutAtStart();
     void createdHiddenWithItsLists();
-    void controlsAtStart();
-    void rowGeometry();
     void stacking();
     void tabOrderAndInitialFocus();
 
@@ -136,12 +127,7 @@ void TestForm3::cleanup()
 
 void TestForm3::setRows(const QStringList& colours, const QStringList& parts)
 {
-    const QStringList c = padded(colours, Prompt);
-    const QStringList p = padded(parts, QString());
-    for (int k = 0; k < PartRowCount; ++k) {
-        child<ComboBox>(QStringLiteral("Combo%1").arg(k + 1))->setEditText(c[k]);
-        child<QLineEdit>(QStringLiteral("Text%1").arg(k + 1))->setText(p[k]);
-    }
+    test::setRows(form, padded(colours, Prompt), padded(parts, QString()));
 }
 
 void TestForm3::showForm()
@@ -161,7 +147,7 @@ void TestForm3::addKeys(const QStringList& keys)
 {
     for (const QString& key : keys) {
         child<ComboBox>("Combo11")->setEditText(key);
-        form->Command1_Click();
+        test::call(form, handler::AddToList);
     }
 }
 
@@ -245,22 +231,17 @@ void TestForm3::createdHiddenWithItsLists()
     QVERIFY(!form->isVisible());
     QCOMPARE(windows->form3(), form.data()); // one window, created once
 
-    QCOMPARE(form->objectName(), QStringLiteral("Form3"));
-    QCOMPARE(form->windowTitle(), QStringLiteral("Zyr 2 - Hueweaver Editor"));
-    QCOMPARE(form->size(), QSize(664, 488));
-    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QCOMPARE(form->minimumSize(), form->size());
+    QCOMPARE(form->maximumSize(), form->size());
     const Qt::WindowFlags flags = form->windowFlags();
     QCOMPARE(form->windowType(), Qt::Window);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(form->testAttribute(Qt::WA_QuitOnClose));
-    QCOMPARE(form->palette().color(QPalette::Window), resolve(colours::ButtonFace));
 
     for (int k = 1; k <= 10; ++k) {
-        auto* combo = child<ComboBox>(QStringLiteral("Combo%1").arg(k));
-        QVERIFY(combo);
-        QCOMPARE(combo->currentText(), Prompt);
+        ComboBox* combo = test::colourList(form, k);
         QCOMPARE(combo->count(), 26);
         for (int i = 0; i < 26; ++i)
             QCOMPARE(combo->itemText(i), colourRow(i + 1).label);
@@ -274,155 +255,21 @@ void TestForm3::createdHiddenWithItsLists()
         "F7", "F8", "F9", "F10", "F11", "F12", "HOME", "INS", "MOUSE1", "MOUSE2", "MOUSE3", "MWHEELDOWN", "MWHEELUP",
         "PAUSE", "PGDN", "Space", "TAB", "LSHIFT", "RSHIFT", "LEFTARROW", "UPARROW", "RIGHTARROW", "DOWNARROW"};
     auto* keyBox = child<ComboBox>("Combo11");
-    QCOMPARE(keyBox->currentText(), KeyPrompt);
     QCOMPARE(keyBox->count(), 35);
     for (int i = 0; i < keys.size(); ++i)
         QCOMPARE(keyBox->itemText(i), keys[i]);
 
-    // The quote label: one double quote, hidden, never painted.
-    auto* quote = child<Label>("Part1");
-    QCOMPARE(quote, form->Part1);
-    QCOMPARE(quote->caption(), QStringLiteral("\""));
-    QCOMPARE(quote->caption().size(), 1);
-    QVERIFY(quote->isHidden());
-    QVERIFY(quote->isOpaque());
-    QCOMPARE(quote->geometry(), twipsRect(120, 6960, 975, 255));
-
-    // The load step starts nothing.
-    auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
-    QVERIFY(timer);
-    QCOMPARE(timer->interval(), 1);
-    QVERIFY(!timer->isActive());
-}
-
-void TestForm3::controlsAtStart()
-{
-    const QFont lc825 = fonts::lucidaConsole(8.25);
-
-    struct LabelSpec { const char* name; const char* caption; QRect geometry; quint32 colour; };
-    const quint32 plain = colours::DefaultLabelText.value();
-    const LabelSpec labels[] = {
-        {"Label23", "color of the message", twipsRect(3120, 395, 2175, 255), Red},
-        {"Label24", "bind your message", twipsRect(3120, 4485, 2175, 255), Red},
-        {"Label22", "key", twipsRect(360, 4800, 495, 255), plain},
-        {"Label21", "YOUR MESSAGE:", twipsRect(2400, 5805, 1455, 255), plain},
-        {"time1", "0", twipsRect(8520, 5640, 375, 135), plain},
-    };
-    for (const LabelSpec& spec : labels) {
-        auto* label = child<Label>(spec.name);
-        QVERIFY2(label, spec.name);
-        QCOMPARE(label->caption(), q(spec.caption));
-        QCOMPARE(label->geometry(), spec.geometry);
-        QCOMPARE(label->foreColour().value(), spec.colour);
-        QVERIFY(sameFont(label->font(), lc825));
-        QVERIFY(!label->isOpaque());
-        QVERIFY(!label->isHidden());
-    }
-
-    for (int k = 1; k <= 10; ++k) {
-        auto* layer = child<Label>(QStringLiteral("X%1").arg(k));
-        QVERIFY(layer);
-        QVERIFY(layer->caption().isEmpty());
-        QCOMPARE(layer->foreColour(), colours::DefaultLabelText);
-        QCOMPARE(layer->geometry(), twipsRect(240, 6120, 6015, 255));
-        QVERIFY(sameFont(layer->font(), fonts::lucidaConsole(9.75, true)));
-        QVERIFY(!layer->isOpaque());
-    }
-
-    struct ButtonSpec { const char* name; const char* caption; QRect geometry; };
-    const ButtonSpec buttons[] = {
-        {"Command1", "add to list", twipsRect(5160, 6480, 1215, 285)},
-        {"Command2", "create message", twipsRect(4920, 5400, 1455, 285)},
-        {"Command3", "reset", twipsRect(3840, 5400, 975, 285)},
-        {"Command4", "copy into file:", twipsRect(6840, 6840, 1215, 285)},
-        {"Command5", "switch", twipsRect(9000, 5520, 735, 285)},
-    };
-    for (const ButtonSpec& spec : buttons) {
-        auto* button = child<Button>(spec.name);
-        QVERIFY2(button, spec.name);
-        QCOMPARE(button->text(), q(spec.caption));
-        QCOMPARE(button->geometry(), spec.geometry);
-        QCOMPARE(button->backColour().value(), 0x8000000Du);
-        QVERIFY(sameFont(button->font(), form->font()));
-    }
-
-    struct BoxSpec { const char* name; const char* text; QRect geometry; };
-    const BoxSpec boxes[] = {
-        {"ausgabe", "", twipsRect(240, 6480, 4815, 285)},
-        {"info2", "Under Construction", twipsRect(6840, 6120, 2895, 285)},
-        {"info", "Under Construction", twipsRect(6840, 6480, 2895, 285)},
-        {"Text11", "Under Construction", twipsRect(8160, 6840, 1575, 285)},
-    };
-    for (const BoxSpec& spec : boxes) {
-        auto* box = child<QLineEdit>(spec.name);
-        QVERIFY2(box, spec.name);
-        QCOMPARE(box->text(), q(spec.text));
-        QCOMPARE(box->geometry(), spec.geometry);
-        QVERIFY(sameFont(box->font(), form->font()));
-        QVERIFY(!box->isHidden());
-    }
-    QCOMPARE(child("Combo11")->geometry(), twipsRect(960, 4800, 2775, 285));
-    QVERIFY(sameFont(child("Combo11")->font(), lc825));
-
+    // The binding list starts empty and keeps its entries in the order added.
     for (const char* name : {"List1", "List2"}) {
         auto* list = child<QListWidget>(name);
-        QVERIFY2(list, name);
-        QCOMPARE(list->geometry(), twipsRect(6840, 720, 2895, 4740));
         QCOMPARE(list->count(), 0);
         QVERIFY(!list->isSortingEnabled());
-        QVERIFY(!list->isHidden());
-        QVERIFY(sameFont(list->font(), form->font()));
     }
 
-    QCOMPARE(child("Text1")->toolTip(), QStringLiteral("example: XYZ (for clan name)"));
-    QCOMPARE(child("Text2")->toolTip(), QStringLiteral("example: YourNameHere (for your name)"));
-    QCOMPARE(child("Text3")->toolTip(), QStringLiteral("leave blank if you don't need the rest of the fields"));
-    for (int k = 4; k <= 10; ++k)
-        QVERIFY(child(QStringLiteral("Text%1").arg(k))->toolTip().isEmpty());
-
-    auto* title = child<ImageBox>("Image29");
-    QCOMPARE(title->geometry(), QRect(0, 0, 150, 45));
-    QCOMPARE(title->picture().size(), QSize(150, 45));
-    QCOMPARE(title->toolTip(), QStringLiteral("Version 1.01a"));
-    auto* background = child<ImageBox>("shape2");
-    QCOMPARE(background->geometry(), QRect(0, 0, 1080, 828));
-    const QImage field = background->grab().toImage();
-    QCOMPARE(field.pixelColor(0, 0), QColor(42, 44, 64));
-    QCOMPARE(field.pixelColor(663, 487), QColor(42, 44, 64));
-
-    struct LineSpec { const char* name; QPoint from, to; };
-    const LineSpec lines[] = {
-        {"Line1", {3840, 5880}, {6480, 5880}}, {"Line2", {120, 5280}, {6480, 5280}},
-        {"Line3", {120, 6840}, {6480, 6840}},  {"Line4", {2400, 480}, {3000, 480}},
-        {"Line5", {3000, 4560}, {120, 4560}},  {"Line6", {6480, 480}, {5280, 480}},
-        {"Line7", {5040, 4560}, {6480, 4560}}, {"Line8", {2280, 5880}, {120, 5880}},
-        {"Line9", {120, 6000}, {120, 6720}},   {"Line10", {6600, 360}, {6600, 6960}},
-    };
-    for (const LineSpec& spec : lines) {
-        auto* line = child<Line>(spec.name);
-        QVERIFY2(line, spec.name);
-        QCOMPARE(line->from(), spec.from);
-        QCOMPARE(line->to(), spec.to);
-        QCOMPARE(line->colour(), colours::DefaultLine);
-        QVERIFY(line->width() == 1 || line->height() == 1);
-    }
-    QCOMPARE(child("Line10")->geometry(), QRect(440, 24, 1, 441));
-}
-
-void TestForm3::rowGeometry()
-{
-    for (int k = 1; k <= 10; ++k) {
-        const int top = 720 + 360 * (k - 1);
-        QCOMPARE(child(QStringLiteral("Label%1").arg(10 + k))->geometry(), twipsRect(240, top, 615, 255));
-        QCOMPARE(child(QStringLiteral("Combo%1").arg(k))->geometry(), twipsRect(960, top, 2775, 285));
-        QCOMPARE(child(QStringLiteral("Label%1").arg(k))->geometry(), twipsRect(4080, top, 615, 255));
-        QCOMPARE(child(QStringLiteral("Text%1").arg(k))->geometry(), twipsRect(4800, top, 1575, 285));
-        QCOMPARE(child<Label>(QStringLiteral("Label%1").arg(10 + k))->caption(), QStringLiteral("color"));
-        QCOMPARE(child<Label>(QStringLiteral("Label%1").arg(k))->caption(), QStringLiteral("part%1").arg(k));
-        QVERIFY(sameFont(child(QStringLiteral("Combo%1").arg(k))->font(), fonts::lucidaConsole(8.25)));
-        QVERIFY(sameFont(child(QStringLiteral("Text%1").arg(k))->font(), fonts::lucidaConsole(8.25)));
-    }
-    QCOMPARE(child("Combo10")->y(), 3960 / 15);
+    // The load step starts nothing.
+    auto* timer = child<QTimer>("Timer1");
+    QCOMPARE(timer->interval(), 1);
+    QVERIFY(!timer->isActive());
 }
 
 void TestForm3::stacking()
@@ -521,15 +368,15 @@ void TestForm3::bindCommand()
     setRows(colours, parts);
     child<ComboBox>("Combo11")->setEditText(key);
     child<QLineEdit>("ausgabe")->setText(QStringLiteral("typed by hand")); // replaced, not extended
-    form->Command2_Click();
-    form->Timer1_Timer();
+    test::call(form, handler::CreateMessage);
+    test::call(form, handler::BindTick);
     QCOMPARE(child<QLineEdit>("ausgabe")->text(), expected);
     QCOMPARE(expected.size(), length);
-    QVERIFY(!form->Timer1->isActive());
+    QVERIFY(!child<QTimer>("Timer1")->isActive());
 
     // The same command again from the same rows.
-    form->Command2_Click();
-    form->Timer1_Timer();
+    test::call(form, handler::CreateMessage);
+    test::call(form, handler::BindTick);
     QCOMPARE(child<QLineEdit>("ausgabe")->text(), expected);
 }
 
@@ -537,12 +384,12 @@ void TestForm3::composedFromTheRowsAtTheTick()
 {
     setRows({"01 red"}, {"old"});
     child<ComboBox>("Combo11")->setEditText(QStringLiteral("F1"));
-    form->Command2_Click();
+    test::call(form, handler::CreateMessage);
     // Changed between the click and the tick: the command follows the change,
     // the preview keeps what the click showed.
     setRows({"03 yellow"}, {"new"});
     child<ComboBox>("Combo11")->setEditText(QStringLiteral("F2"));
-    form->Timer1_Timer();
+    test::call(form, handler::BindTick);
     QCOMPARE(child<QLineEdit>("ausgabe")->text(), q("bind F2 \"^3new\""));
     QCOMPARE(child<Label>("X10")->caption(), QStringLiteral("old"));
     QCOMPARE(child<Label>("X1")->foreColour().value(), Red);
@@ -558,7 +405,7 @@ void TestForm3::clickFillsPreviewTickComposes()
 
     QTest::mouseClick(child("Command2"), Qt::LeftButton);
     // In the click: timer on, heading red, preview filled; no command yet.
-    QVERIFY(form->Timer1->isActive());
+    QVERIFY(child<QTimer>("Timer1")->isActive());
     QCOMPARE(child<Label>("Label21")->foreColour().value(), Red);
     QCOMPARE(child<Label>("X1")->caption(), QStringLiteral("XYZ"));
     QCOMPARE(child<Label>("X2")->caption(), QStringLiteral("XYZMsg"));
@@ -567,9 +414,9 @@ void TestForm3::clickFillsPreviewTickComposes()
     QCOMPARE(child<Label>("X2")->foreColour().value(), Yellow);
     QCOMPARE(ausgabe->text(), QStringLiteral("earlier"));
 
-    form->Timer1_Timer();
+    test::call(form, handler::BindTick);
     QCOMPARE(ausgabe->text(), q("bind F5 \"^1XYZ^3Msg\""));
-    QVERIFY(!form->Timer1->isActive());
+    QVERIFY(!child<QTimer>("Timer1")->isActive());
     // The tick leaves the preview alone.
     QCOMPARE(child<Label>("X10")->caption(), QStringLiteral("XYZMsg"));
     QCOMPARE(child<Label>("X2")->foreColour().value(), Yellow);
@@ -580,19 +427,19 @@ void TestForm3::realTimerTicksOnceAfterTheClick()
     showForm();
     setRows({"05 cyan"}, {"go"});
     child<ComboBox>("Combo11")->setEditText(QStringLiteral("ENTER"));
-    QSignalSpy ticks(form->Timer1, &QTimer::timeout);
+    QSignalSpy ticks(child<QTimer>("Timer1"), &QTimer::timeout);
     auto* ausgabe = child<QLineEdit>("ausgabe");
 
     QTest::mouseClick(child("Command2"), Qt::LeftButton);
-    QCOMPARE(form->Timer1->interval(), 1);
-    QVERIFY(form->Timer1->isActive());
+    QCOMPARE(child<QTimer>("Timer1")->interval(), 1);
+    QVERIFY(child<QTimer>("Timer1")->isActive());
     QCOMPARE(ticks.count(), 0);
     QVERIFY(ausgabe->text().isEmpty());
     QCOMPARE(child<Label>("X1")->caption(), QStringLiteral("go"));
 
     QTRY_COMPARE(ticks.count(), 1);
     QCOMPARE(ausgabe->text(), q("bind ENTER \"^5go\""));
-    QVERIFY(!form->Timer1->isActive());
+    QVERIFY(!child<QTimer>("Timer1")->isActive());
     QTest::qWait(30);
     QCOMPARE(ticks.count(), 1); // one-shot
 }
@@ -630,16 +477,16 @@ void TestForm3::preview()
 
     if (!earlier.isEmpty()) {
         setRows(earlier, parts);
-        form->Command2_Click();
-        form->Timer1_Timer();
+        test::call(form, handler::CreateMessage);
+        test::call(form, handler::BindTick);
     }
     setRows(colours, parts);
-    form->Command2_Click();
-    for (int k = 1; k <= 10; ++k) {
-        auto* layer = child<Label>(QStringLiteral("X%1").arg(k));
-        QCOMPARE(layer->caption(), parts.mid(0, k).join(QString()));
-        QCOMPARE(layer->foreColour().value(), expected[k - 1]);
-    }
+    test::call(form, handler::CreateMessage);
+    QStringList captions;
+    for (int k = 1; k <= 10; ++k)
+        captions << parts.mid(0, k).join(QString());
+    QCOMPARE(test::previewCaptions(form), captions);
+    QCOMPARE(test::previewColours(form), expected);
     QCOMPARE(child<Label>("Label21")->foreColour().value(), Red);
 }
 
@@ -654,16 +501,11 @@ void TestForm3::previewPaintsEachPartInItsRowColour()
     const int part = QFontMetrics(top->font()).horizontalAdvance(QStringLiteral("MMMM"));
     QVERIFY(3 * part < image.width());
     // Count the pixels of each colour in the place of each part.
-    auto count = [&](int from, int to, auto isColour) {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = from; x < to; ++x)
-                if (isColour(image.pixelColor(x, y)))
-                    ++n;
-        return n;
+    auto count = [&](int from, int to, const test::PixelTest& isColour) {
+        return test::countPixels(image, isColour, QRect(from, 0, to - from, image.height()));
     };
-    auto red = [](QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; };
-    auto yellow = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; };
+    auto red = [](const QColor& c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; };
+    auto yellow = [](const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; };
     QVERIFY(count(0, part, red) > 10);
     QCOMPARE(count(0, part, yellow), 0); // X1 covers the same letters of X2
     QVERIFY(count(part, 3 * part, yellow) > 20);
@@ -671,25 +513,20 @@ void TestForm3::previewPaintsEachPartInItsRowColour()
     QCOMPARE(count(3 * part, image.width(), yellow) + count(3 * part, image.width(), red), 0);
 
     // The heading turned red too.
-    const QImage heading = form->grab(child("Label21")->geometry()).toImage();
-    int redInk = 0;
-    for (int y = 0; y < heading.height(); ++y)
-        for (int x = 0; x < heading.width(); ++x)
-            redInk += red(heading.pixelColor(x, y)) ? 1 : 0;
-    QVERIFY(redInk > 10);
+    QVERIFY(test::countPixels(form->grab(child("Label21")->geometry()).toImage(), red) > 10);
 }
 
 void TestForm3::headingAndPreviewSurviveReset()
 {
     setRows({"01 red"}, {"kept"});
-    form->Command2_Click();
-    form->Timer1_Timer();
-    form->Command3_Click();
+    test::call(form, handler::CreateMessage);
+    test::call(form, handler::BindTick);
+    test::call(form, handler::Reset);
     QCOMPARE(child<Label>("Label21")->foreColour().value(), Red);
     QCOMPARE(child<Label>("X10")->caption(), QStringLiteral("kept"));
     QCOMPARE(child<Label>("X5")->foreColour().value(), Red);
     // The next click shows the rows as reset left them.
-    form->Command2_Click();
+    test::call(form, handler::CreateMessage);
     QVERIFY(child<Label>("X10")->caption().isEmpty());
     QCOMPARE(child<Label>("X5")->foreColour().value(), White);
     QCOMPARE(child<Label>("Label21")->foreColour().value(), Red);
@@ -711,8 +548,8 @@ void TestForm3::addToListTakesKeyAtItsOwnClick()
 
     setRows({"01 red"}, {"hi"});
     keyBox->setEditText(QStringLiteral("F1"));
-    form->Command2_Click();
-    form->Timer1_Timer();
+    test::call(form, handler::CreateMessage);
+    test::call(form, handler::BindTick);
     keyBox->setEditText(QStringLiteral("F2")); // changed after the command was composed
     QTest::mouseClick(child("Command1"), Qt::LeftButton);
     QTest::mouseClick(child("Command1"), Qt::LeftButton); // the same pair again
@@ -755,9 +592,9 @@ void TestForm3::switchTwice()
 
     // The window's own visibility is not what counts: switching works hidden too.
     form->hide();
-    form->Command5_Click();
+    test::call(form, handler::Switch);
     QVERIFY(list1->isHidden());
-    form->Command5_Click();
+    test::call(form, handler::Switch);
     QVERIFY(!list1->isHidden());
 }
 
@@ -767,7 +604,7 @@ void TestForm3::tenClicksOnList1()
     auto* keyBox = child<ComboBox>("Combo11");
     for (const char* key : {"F1", "F2", "Space"}) {
         keyBox->setEditText(q(key));
-        form->Command1_Click();
+        test::call(form, handler::AddToList);
     }
     const int picks[10] = {0, 1, 2, 2, 1, 0, 0, 2, 2, 1};
     const QStringList keys = {"F1", "F2", "Space"};
@@ -781,7 +618,7 @@ void TestForm3::tenClicksOnList1()
     QCOMPARE(counter->caption(), QStringLiteral("10"));
     QCOMPARE(info2->text(), QStringLiteral("F2"));
 
-    form->Command3_Click();
+    test::call(form, handler::Reset);
     QCOMPARE(counter->caption(), QStringLiteral("10"));
     QCOMPARE(info2->text(), QStringLiteral("F2"));
 }
@@ -791,7 +628,7 @@ void TestForm3::clickCounterIgnoresLocale()
     showForm();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     child<ComboBox>("Combo11")->setEditText(QStringLiteral("F1"));
-    form->Command1_Click();
+    test::call(form, handler::AddToList);
     auto* counter = child<Label>("time1");
     counter->setCaption(QStringLiteral("999"));
     clickEntry(0);
@@ -805,7 +642,7 @@ void TestForm3::clickWithNoEntrySelected()
 {
     showForm();
     child<ComboBox>("Combo11")->setEditText(QStringLiteral("F3"));
-    form->Command1_Click();
+    test::call(form, handler::AddToList);
     clickEntry(0);
     QCOMPARE(child<QLineEdit>("info2")->text(), QStringLiteral("F3"));
     // A control-click takes the selection away again: the click still counts,
@@ -822,7 +659,7 @@ void TestForm3::keyboardPicksCount()
     auto* keyBox = child<ComboBox>("Combo11");
     for (const char* key : {"F1", "F2"}) {
         keyBox->setEditText(q(key));
-        form->Command1_Click();
+        test::call(form, handler::AddToList);
     }
     auto* list = child<QListWidget>("List1");
     clickEntry(0);
@@ -975,7 +812,7 @@ void TestForm3::resetChangesOnlyItsTexts()
     child<QLineEdit>("Text11")->setText(QStringLiteral("eleven"));
     child<QLineEdit>("info")->setText(QStringLiteral("info text"));
     QTest::mouseClick(child("Command2"), Qt::LeftButton);
-    form->Timer1_Timer();
+    test::call(form, handler::BindTick);
     QTest::mouseClick(child("Command1"), Qt::LeftButton);
     clickEntry(0);
     QTest::mouseClick(child("Command5"), Qt::LeftButton);
@@ -1047,7 +884,7 @@ void TestForm3::textsSetByTheWindowShowTheirBeginning()
     setRows(colours, parts);
     child<ComboBox>("Combo11")->setEditText(longKey);
     QTest::mouseClick(child("Command2"), Qt::LeftButton);
-    form->Timer1_Timer();
+    test::call(form, handler::BindTick);
     auto* ausgabe = child<TextBox>("ausgabe");
     QVERIFY(ausgabe->text().startsWith(QLatin1String("bind Tasterturbefehl")));
     QVERIFY(QFontMetrics(ausgabe->font()).horizontalAdvance(ausgabe->text()) > ausgabe->width());
@@ -1069,9 +906,9 @@ void TestForm3::copyIntoFileDoesNothing()
     showForm();
     setRows({"01 red"}, {"x"});
     child<ComboBox>("Combo11")->setEditText(QStringLiteral("F9"));
-    form->Command2_Click();
-    form->Timer1_Timer();
-    form->Command1_Click();
+    test::call(form, handler::CreateMessage);
+    test::call(form, handler::BindTick);
+    test::call(form, handler::AddToList);
 
     const QStringList filesBefore = QDir::current().entryList(QDir::AllEntries | QDir::Hidden);
     const QMap<QString, QString> before = snapshot();

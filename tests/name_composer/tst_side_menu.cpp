@@ -2,6 +2,8 @@
 #include "controls/application.h"
 #include "controls/system_colours.h"
 #include "name_composer/form1.h"
+#include "support/controls.h"
+#include "support/pixels.h"
 #include "windows.h"
 
 #include <QImage>
@@ -12,6 +14,7 @@
 #include <memory>
 
 using namespace hw;
+namespace handler = hw::test::handler;
 
 namespace {
 
@@ -47,6 +50,14 @@ private slots:
     void highlightIsPainted();
 
 private:
+    QTimer* demoTimer() const { return test::control<QTimer>(form, "help1"); }
+    TextBox* demoCounter() const { return test::control<TextBox>(form, "help2"); }
+    Label* demoBanner() const { return test::control<Label>(form, "help3"); }
+    ImageBox* menuPanel() const { return test::control<ImageBox>(form, "shape2"); }
+    Label* helpMe() const { return test::control<Label>(form, "shape1"); }
+    Button* createNameButton() const { return test::control<Button>(form, "Command1"); }
+    Button* menuButton() const { return test::control<Button>(form, "Command3"); }
+
     void showWindow();
     void openMenuAndStart();
     void ticks(int count);
@@ -62,7 +73,7 @@ void TestSideMenu::init()
     windows = std::make_unique<Windows>([] {});
     form = windows->form1();
     // The title animation has nothing to do with these tests.
-    form->Timer3->stop();
+    test::control<QTimer>(form, "Timer3")->stop();
 }
 
 void TestSideMenu::cleanup()
@@ -81,38 +92,34 @@ void TestSideMenu::showWindow()
 void TestSideMenu::openMenuAndStart()
 {
     showWindow();
-    if (form->shape2->isHidden())
-        QTest::mouseClick(form->Command3, Qt::LeftButton);
-    QVERIFY(!form->shape1->isHidden());
-    QTest::mouseClick(form->shape1, Qt::LeftButton);
-    QVERIFY(form->help1->isActive());
-    form->help1->setInterval(24 * 60 * 60 * 1000);
+    if (menuPanel()->isHidden())
+        QTest::mouseClick(menuButton(), Qt::LeftButton);
+    QVERIFY(!helpMe()->isHidden());
+    QTest::mouseClick(helpMe(), Qt::LeftButton);
+    QVERIFY(demoTimer()->isActive());
+    demoTimer()->setInterval(24 * 60 * 60 * 1000);
 }
 
 void TestSideMenu::ticks(int count)
 {
     for (int i = 0; i < count; ++i)
-        form->help1_Timer();
+        test::call(form, handler::DemoTick);
 }
 
 void TestSideMenu::fillRowsAsUser()
 {
     for (int k = 0; k < 10; ++k) {
-        form->Combo[k]->setEditText(QStringLiteral("0%1 user").arg(k));
-        form->Text[k]->setText(QStringLiteral("part %1").arg(k + 1));
+        test::colourList(form, k + 1)->setEditText(QStringLiteral("0%1 user").arg(k));
+        test::partBox(form, k + 1)->setText(QStringLiteral("part %1").arg(k + 1));
     }
 }
 
 // Whether the colour legend can be seen: the red of swatch 1 on the screen.
 bool TestSideMenu::panelShowsLegend()
 {
-    const QImage shot = form->grab().toImage();
-    const QRect swatch = form->findChild<QWidget*>(QStringLiteral("Image3"))->geometry();
-    int red = 0;
-    for (int y = swatch.top(); y <= swatch.bottom(); ++y)
-        for (int x = swatch.left(); x <= swatch.right(); ++x)
-            if (shot.pixelColor(x, y) == QColor(247, 28, 26))
-                ++red;
+    const QRect swatch = test::control(form, "Image3")->geometry();
+    const int red = test::countPixels(
+        form->grab().toImage(), [](const QColor& pixel) { return pixel == QColor(247, 28, 26); }, swatch);
     return red > swatch.width() * swatch.height() / 2;
 }
 
@@ -121,50 +128,49 @@ void TestSideMenu::menuOpensAndCloses()
     showWindow();
     QVERIFY(panelShowsLegend());
     for (int round = 0; round < 2; ++round) {
-        QTest::mouseClick(form->Command3, Qt::LeftButton);
-        QVERIFY(!form->shape2->isHidden());
-        QVERIFY(!form->shape1->isHidden());
-        QVERIFY(form->shape3->isHidden());
-        QVERIFY(form->shape4->isHidden());
+        QTest::mouseClick(menuButton(), Qt::LeftButton);
+        QVERIFY(!menuPanel()->isHidden());
+        QVERIFY(!helpMe()->isHidden());
+        QVERIFY(test::control<Label>(form, "shape3")->isHidden());
+        QVERIFY(test::control<Label>(form, "shape4")->isHidden());
         QVERIFY(!panelShowsLegend());
         // The entry is what a click at its place reaches.
-        QCOMPARE(form->childAt(form->shape1->geometry().center()), static_cast<QWidget*>(form->shape1));
+        QCOMPARE(form->childAt(helpMe()->geometry().center()), static_cast<QWidget*>(helpMe()));
 
-        QTest::mouseClick(form->Command3, Qt::LeftButton);
-        for (QWidget* w : {static_cast<QWidget*>(form->shape1), static_cast<QWidget*>(form->shape2),
-                           static_cast<QWidget*>(form->shape3), static_cast<QWidget*>(form->shape4)})
-            QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+        QTest::mouseClick(menuButton(), Qt::LeftButton);
+        for (const char* name : {"shape1", "shape2", "shape3", "shape4"})
+            QVERIFY2(test::control(form, name)->isHidden(), name);
         QVERIFY(panelShowsLegend());
     }
-    QVERIFY(!form->help1->isActive()); // the menu alone starts nothing
+    QVERIFY(!demoTimer()->isActive()); // the menu alone starts nothing
 }
 
 void TestSideMenu::closedMenuStartsNothing()
 {
     showWindow();
-    const QPoint place = form->shape1->geometry().center();
+    const QPoint place = helpMe()->geometry().center();
     // A click where the entry would be reaches whatever lies there instead.
     QWidget* target = form->childAt(place);
     QVERIFY(target);
-    QVERIFY(target != form->shape1);
+    QVERIFY(target != helpMe());
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(form, place));
-    QVERIFY(!form->help1->isActive());
-    QCOMPARE(form->help2->text(), QStringLiteral("0"));
+    QVERIFY(!demoTimer()->isActive());
+    QCOMPARE(demoCounter()->text(), QStringLiteral("0"));
 }
 
 void TestSideMenu::clickStartsDemoOnlyAtTheFirstTick()
 {
     fillRowsAsUser();
     showWindow();
-    QTest::mouseClick(form->Command3, Qt::LeftButton);
-    QTest::mouseClick(form->shape1, Qt::LeftButton);
-    QVERIFY(form->help1->isActive());
-    QCOMPARE(form->help1->interval(), 500);
+    QTest::mouseClick(menuButton(), Qt::LeftButton);
+    QTest::mouseClick(helpMe(), Qt::LeftButton);
+    QVERIFY(demoTimer()->isActive());
+    QCOMPARE(demoTimer()->interval(), 500);
     // Nothing else yet: no banner, counter untouched, rows as the user left them.
-    QVERIFY(form->help3->isHidden());
-    QCOMPARE(form->help2->text(), QStringLiteral("0"));
-    QCOMPARE(form->Text[0]->text(), QStringLiteral("part 1"));
-    QCOMPARE(form->Combo[9]->currentText(), QStringLiteral("09 user"));
+    QVERIFY(demoBanner()->isHidden());
+    QCOMPARE(demoCounter()->text(), QStringLiteral("0"));
+    QCOMPARE(test::partBox(form, 1)->text(), QStringLiteral("part 1"));
+    QCOMPARE(test::colourList(form, 10)->currentText(), QStringLiteral("09 user"));
 }
 
 // The state after each tick of a run, for everything the demo touches.
@@ -231,142 +237,142 @@ void TestSideMenu::demoScript()
     openMenuAndStart();
     ticks(tick);
 
-    QCOMPARE(form->Combo[0]->currentText(), combo1);
-    QCOMPARE(form->Text[0]->text(), text1);
-    QCOMPARE(form->Combo[1]->currentText(), combo2);
-    QCOMPARE(form->Text[1]->text(), text2);
-    QCOMPARE(form->Combo[0]->backColour().value(), combo1Back);
-    QCOMPARE(form->Text[0]->backColour().value(), text1Back);
-    QCOMPARE(form->Combo[1]->backColour().value(), combo2Back);
-    QCOMPARE(form->Text[1]->backColour().value(), text2Back);
-    QCOMPARE(form->Command1->backColour().value(), command1Back);
-    QCOMPARE(!form->help3->isHidden(), banner);
-    QCOMPARE(form->help2->text(), counter);
-    QCOMPARE(form->help1->isActive(), running);
+    QCOMPARE(test::colourList(form, 1)->currentText(), combo1);
+    QCOMPARE(test::partBox(form, 1)->text(), text1);
+    QCOMPARE(test::colourList(form, 2)->currentText(), combo2);
+    QCOMPARE(test::partBox(form, 2)->text(), text2);
+    QCOMPARE(test::colourList(form, 1)->backColour().value(), combo1Back);
+    QCOMPARE(test::partBox(form, 1)->backColour().value(), text1Back);
+    QCOMPARE(test::colourList(form, 2)->backColour().value(), combo2Back);
+    QCOMPARE(test::partBox(form, 2)->backColour().value(), text2Back);
+    QCOMPARE(createNameButton()->backColour().value(), command1Back);
+    QCOMPARE(!demoBanner()->isHidden(), banner);
+    QCOMPARE(demoCounter()->text(), counter);
+    QCOMPARE(demoTimer()->isActive(), running);
 
     // Rows 3 to 10 were emptied at tick 1 and nothing touches them again;
     // the controls whose colours count as normal keep them.
     for (int k = 2; k < 10; ++k) {
-        QCOMPARE(form->Combo[k]->currentText(), Prompt);
-        QCOMPARE(form->Text[k]->text(), QString());
-        QCOMPARE(form->Combo[k]->backColour().value(), WindowBack);
-        QCOMPARE(form->Text[k]->backColour().value(), WindowBack);
+        QCOMPARE(test::colourList(form, k + 1)->currentText(), Prompt);
+        QCOMPARE(test::partBox(form, k + 1)->text(), QString());
+        QCOMPARE(test::colourList(form, k + 1)->backColour().value(), WindowBack);
+        QCOMPARE(test::partBox(form, k + 1)->backColour().value(), WindowBack);
     }
-    QCOMPARE(form->Command2->backColour().value(), Selection);
-    QCOMPARE(form->help3->foreColour().value(), Highlight);
-    QVERIFY(!form->shape2->isHidden()); // the demo leaves the menu alone
+    QCOMPARE(test::control<Button>(form, "Command2")->backColour().value(), Selection);
+    QCOMPARE(demoBanner()->foreColour().value(), Highlight);
+    QVERIFY(!menuPanel()->isHidden()); // the demo leaves the menu alone
 }
 
 void TestSideMenu::fullRunEndsIdle()
 {
     fillRowsAsUser();
     openMenuAndStart();
-    const QString command = form->Command1->text();
+    const QString command = createNameButton()->text();
     ticks(20);
 
-    QCOMPARE(form->Combo[0]->backColour(), form->Combo[4]->backColour());
-    QVERIFY(form->Combo[0]->backColour() != colours::White);
+    QCOMPARE(test::colourList(form, 1)->backColour(), test::colourList(form, 5)->backColour());
+    QVERIFY(test::colourList(form, 1)->backColour() != colours::White);
     for (int k = 0; k < 10; ++k) {
-        QCOMPARE(form->Combo[k]->currentText(), Prompt);
-        QVERIFY(form->Text[k]->text().isEmpty());
-        QCOMPARE(form->Combo[k]->count(), 26);
+        QCOMPARE(test::colourList(form, k + 1)->currentText(), Prompt);
+        QVERIFY(test::partBox(form, k + 1)->text().isEmpty());
+        QCOMPARE(test::colourList(form, k + 1)->count(), 26);
     }
-    QVERIFY(form->help3->isHidden());
-    QVERIFY(!form->help1->isActive());
-    QCOMPARE(form->help2->text(), QStringLiteral("0"));
+    QVERIFY(demoBanner()->isHidden());
+    QVERIFY(!demoTimer()->isActive());
+    QCOMPARE(demoCounter()->text(), QStringLiteral("0"));
 
     // It only showed: no result window, no message window, no one-shot timer.
     QVERIFY(!windows->hasForm2());
     QVERIFY(!windows->hasForm3());
-    QVERIFY(!form->Timer1->isActive());
-    QCOMPARE(form->Command1->text(), command);
+    QVERIFY(!test::control<QTimer>(form, "Timer1")->isActive());
+    QCOMPARE(createNameButton()->text(), command);
 }
 
 void TestSideMenu::secondRunPlaysFromTheStart()
 {
     openMenuAndStart();
     ticks(20);
-    QCOMPARE(form->help2->text(), QStringLiteral("0"));
+    QCOMPARE(demoCounter()->text(), QStringLiteral("0"));
 
     fillRowsAsUser();
-    QTest::mouseClick(form->shape1, Qt::LeftButton);
-    QVERIFY(form->help1->isActive());
-    QCOMPARE(form->help2->text(), QStringLiteral("0"));
+    QTest::mouseClick(helpMe(), Qt::LeftButton);
+    QVERIFY(demoTimer()->isActive());
+    QCOMPARE(demoCounter()->text(), QStringLiteral("0"));
 
     ticks(1);
-    QCOMPARE(form->help2->text(), QStringLiteral("1"));
-    QVERIFY(!form->help3->isHidden());
+    QCOMPARE(demoCounter()->text(), QStringLiteral("1"));
+    QVERIFY(!demoBanner()->isHidden());
     for (int k = 0; k < 10; ++k) {
-        QCOMPARE(form->Combo[k]->currentText(), Prompt);
-        QVERIFY(form->Text[k]->text().isEmpty());
+        QCOMPARE(test::colourList(form, k + 1)->currentText(), Prompt);
+        QVERIFY(test::partBox(form, k + 1)->text().isEmpty());
     }
     ticks(3);
-    QCOMPARE(form->Combo[0]->currentText(), QStringLiteral("03 yellow"));
-    QCOMPARE(form->Combo[0]->backColour().value(), Highlight);
+    QCOMPARE(test::colourList(form, 1)->currentText(), QStringLiteral("03 yellow"));
+    QCOMPARE(test::colourList(form, 1)->backColour().value(), Highlight);
     ticks(4);
-    QCOMPARE(form->Text[0]->text(), QStringLiteral("Jack"));
+    QCOMPARE(test::partBox(form, 1)->text(), QStringLiteral("Jack"));
     ticks(11);
-    QCOMPARE(form->help2->text(), QStringLiteral("19"));
-    QCOMPARE(form->Command1->backColour().value(), Highlight);
+    QCOMPARE(demoCounter()->text(), QStringLiteral("19"));
+    QCOMPARE(createNameButton()->backColour().value(), Highlight);
     ticks(1);
-    QCOMPARE(form->help2->text(), QStringLiteral("0"));
-    QVERIFY(!form->help1->isActive());
-    QVERIFY(form->help3->isHidden());
-    QCOMPARE(form->Command1->backColour().value(), Selection);
+    QCOMPARE(demoCounter()->text(), QStringLiteral("0"));
+    QVERIFY(!demoTimer()->isActive());
+    QVERIFY(demoBanner()->isHidden());
+    QCOMPARE(createNameButton()->backColour().value(), Selection);
 }
 
 void TestSideMenu::clickDuringRunChangesNothing()
 {
     showWindow();
-    QTest::mouseClick(form->Command3, Qt::LeftButton);
-    QTest::mouseClick(form->shape1, Qt::LeftButton);
-    QVERIFY(form->help1->isActive());
+    QTest::mouseClick(menuButton(), Qt::LeftButton);
+    QTest::mouseClick(helpMe(), Qt::LeftButton);
+    QVERIFY(demoTimer()->isActive());
     // A second click leaves the pending wait alone instead of starting it
     // over. The wait is made long so that only the hand-driven ticks count.
     const int wait = 24 * 60 * 60 * 1000;
-    form->help1->setInterval(wait);
+    demoTimer()->setInterval(wait);
     QTest::qSleep(100);
-    QTest::mouseClick(form->shape1, Qt::LeftButton);
-    QVERIFY(form->help1->isActive());
-    QVERIFY(form->help1->remainingTime() < wait - 50);
+    QTest::mouseClick(helpMe(), Qt::LeftButton);
+    QVERIFY(demoTimer()->isActive());
+    QVERIFY(demoTimer()->remainingTime() < wait - 50);
 
     ticks(7);
-    QCOMPARE(form->Text[0]->text(), QStringLiteral("Jac"));
-    QTest::mouseClick(form->shape1, Qt::LeftButton);
-    QCOMPARE(form->help2->text(), QStringLiteral("7"));
-    QCOMPARE(form->Text[0]->text(), QStringLiteral("Jac"));
+    QCOMPARE(test::partBox(form, 1)->text(), QStringLiteral("Jac"));
+    QTest::mouseClick(helpMe(), Qt::LeftButton);
+    QCOMPARE(demoCounter()->text(), QStringLiteral("7"));
+    QCOMPARE(test::partBox(form, 1)->text(), QStringLiteral("Jac"));
     ticks(1);
-    QCOMPARE(form->Text[0]->text(), QStringLiteral("Jack"));
+    QCOMPARE(test::partBox(form, 1)->text(), QStringLiteral("Jack"));
     // Neither restarted nor shortened: still twelve ticks to go.
     ticks(11);
-    QCOMPARE(form->help2->text(), QStringLiteral("19"));
-    QVERIFY(form->help1->isActive());
-    QCOMPARE(form->Text[1]->text(), QStringLiteral("ASS"));
+    QCOMPARE(demoCounter()->text(), QStringLiteral("19"));
+    QVERIFY(demoTimer()->isActive());
+    QCOMPARE(test::partBox(form, 2)->text(), QStringLiteral("ASS"));
     ticks(1);
-    QCOMPARE(form->help2->text(), QStringLiteral("0"));
-    QVERIFY(!form->help1->isActive());
+    QCOMPARE(demoCounter()->text(), QStringLiteral("0"));
+    QVERIFY(!demoTimer()->isActive());
 }
 
 void TestSideMenu::closingMenuDuringRunKeepsItRunning()
 {
     openMenuAndStart();
     ticks(3);
-    QTest::mouseClick(form->Command3, Qt::LeftButton);
-    QVERIFY(form->shape2->isHidden());
-    QVERIFY(form->shape1->isHidden());
-    QVERIFY(form->help1->isActive());
+    QTest::mouseClick(menuButton(), Qt::LeftButton);
+    QVERIFY(menuPanel()->isHidden());
+    QVERIFY(helpMe()->isHidden());
+    QVERIFY(demoTimer()->isActive());
     for (int tick = 4; tick <= 19; ++tick) {
         ticks(1);
-        QVERIFY2(!form->help3->isHidden(), qPrintable(QStringLiteral("banner at tick %1").arg(tick)));
-        QVERIFY(form->help1->isActive());
+        QVERIFY2(!demoBanner()->isHidden(), qPrintable(QStringLiteral("banner at tick %1").arg(tick)));
+        QVERIFY(demoTimer()->isActive());
     }
-    QCOMPARE(form->Text[1]->text(), QStringLiteral("ASS"));
+    QCOMPARE(test::partBox(form, 2)->text(), QStringLiteral("ASS"));
     ticks(1);
-    QVERIFY(form->help3->isHidden());
-    QVERIFY(!form->help1->isActive());
+    QVERIFY(demoBanner()->isHidden());
+    QVERIFY(!demoTimer()->isActive());
     // The demo never reopens the menu.
-    QVERIFY(form->shape2->isHidden());
-    QVERIFY(form->shape1->isHidden());
+    QVERIFY(menuPanel()->isHidden());
+    QVERIFY(helpMe()->isHidden());
 }
 
 void TestSideMenu::userEditsDuringRun()
@@ -376,26 +382,26 @@ void TestSideMenu::userEditsDuringRun()
     ticks(1);
     // What the user enters in rows 3 to 10 after the clearing tick stays.
     for (int k = 2; k < 10; ++k) {
-        form->Combo[k]->setFocus();
-        form->Combo[k]->lineEdit()->selectAll();
-        QTest::keyClicks(form->Combo[k]->lineEdit(), QStringLiteral("05 cyan"));
-        form->Text[k]->setFocus();
-        QTest::keyClicks(form->Text[k], QStringLiteral("row%1").arg(k + 1));
+        test::colourList(form, k + 1)->setFocus();
+        test::colourList(form, k + 1)->lineEdit()->selectAll();
+        QTest::keyClicks(test::colourList(form, k + 1)->lineEdit(), QStringLiteral("05 cyan"));
+        test::partBox(form, k + 1)->setFocus();
+        QTest::keyClicks(test::partBox(form, k + 1), QStringLiteral("row%1").arg(k + 1));
     }
     // What the user types in rows 1 and 2 goes at the demo's next write.
     ticks(5); // tick 6: Text1 "Ja"
-    form->Text[0]->setFocus();
-    QTest::keyClicks(form->Text[0], QStringLiteral("zz"));
+    test::partBox(form, 1)->setFocus();
+    QTest::keyClicks(test::partBox(form, 1), QStringLiteral("zz"));
     ticks(1);
-    QCOMPARE(form->Text[0]->text(), QStringLiteral("Jac"));
-    form->Combo[1]->setEditText(QStringLiteral("01 red"));
+    QCOMPARE(test::partBox(form, 1)->text(), QStringLiteral("Jac"));
+    test::colourList(form, 2)->setEditText(QStringLiteral("01 red"));
     ticks(13);
-    QCOMPARE(form->help2->text(), QStringLiteral("0"));
-    QCOMPARE(form->Combo[1]->currentText(), Prompt);
-    QVERIFY(form->Text[0]->text().isEmpty());
+    QCOMPARE(demoCounter()->text(), QStringLiteral("0"));
+    QCOMPARE(test::colourList(form, 2)->currentText(), Prompt);
+    QVERIFY(test::partBox(form, 1)->text().isEmpty());
     for (int k = 2; k < 10; ++k) {
-        QCOMPARE(form->Combo[k]->currentText(), QStringLiteral("05 cyan"));
-        QCOMPARE(form->Text[k]->text(), QStringLiteral("row%1").arg(k + 1));
+        QCOMPARE(test::colourList(form, k + 1)->currentText(), QStringLiteral("05 cyan"));
+        QCOMPARE(test::partBox(form, k + 1)->text(), QStringLiteral("row%1").arg(k + 1));
     }
 }
 
@@ -403,7 +409,7 @@ void TestSideMenu::listPositionsFollowTheDemosTexts()
 {
     showWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
-    auto* combo = form->Combo[0];
+    auto* combo = test::colourList(form, 1);
     combo->setFocus();
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(combo, Qt::Key_Down);
@@ -427,21 +433,21 @@ void TestSideMenu::coloursAreReadAtEachUse()
     // a different banner colour or row-5 colour shows in the painted control.
     openMenuAndStart();
     ticks(3);
-    form->help3->setForeColour(Colour(0x00123456u));
+    demoBanner()->setForeColour(Colour(0x00123456u));
     ticks(1);
-    QCOMPARE(form->Combo[0]->backColour().value(), 0x00123456u);
-    form->Combo[4]->setBackColour(Colour(0x00ABCDEFu));
+    QCOMPARE(test::colourList(form, 1)->backColour().value(), 0x00123456u);
+    test::colourList(form, 5)->setBackColour(Colour(0x00ABCDEFu));
     ticks(1);
-    QCOMPARE(form->Combo[0]->backColour().value(), 0x00ABCDEFu);
-    QCOMPARE(form->Text[0]->backColour().value(), 0x00123456u);
-    form->Text[4]->setBackColour(Colour(0x00010203u));
+    QCOMPARE(test::colourList(form, 1)->backColour().value(), 0x00ABCDEFu);
+    QCOMPARE(test::partBox(form, 1)->backColour().value(), 0x00123456u);
+    test::partBox(form, 5)->setBackColour(Colour(0x00010203u));
     ticks(5); // tick 10
-    QCOMPARE(form->Text[0]->backColour().value(), 0x00010203u);
-    form->Command2->setBackColour(colours::White);
+    QCOMPARE(test::partBox(form, 1)->backColour().value(), 0x00010203u);
+    test::control<Button>(form, "Command2")->setBackColour(colours::White);
     ticks(5); // tick 15
-    QCOMPARE(form->Command1->backColour().value(), 0x00123456u);
+    QCOMPARE(createNameButton()->backColour().value(), 0x00123456u);
     ticks(1);
-    QCOMPARE(form->Command1->backColour(), colours::White);
+    QCOMPARE(createNameButton()->backColour(), colours::White);
 }
 
 void TestSideMenu::highlightIsPainted_data()
@@ -470,12 +476,8 @@ void TestSideMenu::highlightIsPainted()
     const QColor highlight(192, 0, 0);
     // Share of the control's face painted in the highlight colour.
     auto highlighted = [&](const QString& name) {
-        const QRect face = form->findChild<QWidget*>(name)->geometry();
-        int count = 0;
-        for (int y = face.top(); y <= face.bottom(); ++y)
-            for (int x = face.left(); x <= face.right(); ++x)
-                if (shot.pixelColor(x, y) == highlight)
-                    ++count;
+        const QRect face = test::control(form, name)->geometry();
+        const int count = test::countPixels(shot, [&](const QColor& pixel) { return pixel == highlight; }, face);
         return double(count) / (face.width() * face.height());
     };
     if (!painted.isEmpty())

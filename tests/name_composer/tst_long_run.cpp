@@ -3,6 +3,7 @@
 // them: nothing piles up in the window, and both end where their counters say.
 #include "controls/application.h"
 #include "name_composer/form1.h"
+#include "support/main_window.h"
 #include "windows.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <memory>
 
 using namespace hw;
+namespace handler = hw::test::handler;
 
 namespace {
 
@@ -58,12 +60,12 @@ void TestLongRun::titleAnimationAndDemoSideBySide()
     QVERIFY(QTest::qWaitForWindowExposed(form));
 
     // Every tick below is a direct call; the real timers must add none.
-    QSignalSpy realTitleTicks(form->Timer3, &QTimer::timeout);
-    QSignalSpy realDemoTicks(form->help1, &QTimer::timeout);
+    QSignalSpy realTitleTicks(test::titleTimer(form), &QTimer::timeout);
+    QSignalSpy realDemoTicks(test::demoTimer(form), &QTimer::timeout);
     QVERIFY(realTitleTicks.isValid() && realDemoTicks.isValid());
 
-    form->Command3_Click(); // the menu stays open for the whole run
-    QVERIFY(form->shape1->isVisible());
+    test::call(form, handler::Menu); // the menu stays open for the whole run
+    QVERIFY(test::helpMe(form)->isVisible());
 
     const int objectsBefore = countObjects(form);
     const qsizetype widgetsBefore = QApplication::allWidgets().size();
@@ -77,43 +79,43 @@ void TestLongRun::titleAnimationAndDemoSideBySide()
     int demoRuns = 0;
     qint64 nextTitle = FirstTitleTick;
     // The click only starts the demo's timer; its first tick is due 500 ms on.
-    form->shape1_Click();
+    test::call(form, handler::HelpMe);
     qint64 nextDemo = FirstDemoClick + DemoInterval;
 
     while (titleTicks < TitleTicks) {
         if (nextTitle <= nextDemo) {
-            form->Timer3_Timer();
+            test::call(form, handler::TitleTick);
             ++titleTicks;
             nextTitle += TitleInterval;
             if (titleTicks % TitleCycle == 0) {
                 // The end of a cycle: counter back to "0", title and first logo back.
-                QCOMPARE(form->Time->text(), QStringLiteral("0"));
+                QCOMPARE(test::titleCounter(form)->text(), QStringLiteral("0"));
                 QCOMPARE(form->windowTitle(), Form1::Caption);
-                QVERIFY(form->Image1->isVisible());
-                QVERIFY(form->Image30->isHidden());
+                QVERIFY(test::firstLogo(form)->isVisible());
+                QVERIFY(test::secondLogo(form)->isHidden());
                 if (titleTicks % (TitleCycle * 20) == 0)
                     QVERIFY(!form->grab().isNull()); // painting now and then
             }
         } else {
-            QVERIFY(form->help1->isActive());
-            form->help1_Timer();
+            QVERIFY(test::demoTimer(form)->isActive());
+            test::call(form, handler::DemoTick);
             ++demoTicksInRun;
             nextDemo += DemoInterval;
             if (demoTicksInRun == 20) {
                 // The end of a run: idle, rows 1 and 2 empty, colours normal.
-                QCOMPARE(form->help2->text(), QStringLiteral("0"));
-                QVERIFY(form->help3->isHidden());
-                QVERIFY(!form->help1->isActive());
+                QCOMPARE(test::demoCounter(form)->text(), QStringLiteral("0"));
+                QVERIFY(test::demoBanner(form)->isHidden());
+                QVERIFY(!test::demoTimer(form)->isActive());
                 for (int k = 0; k < 2; ++k) {
-                    QCOMPARE(form->Combo[std::size_t(k)]->currentText(), Prompt);
-                    QCOMPARE(form->Text[std::size_t(k)]->text(), QString());
-                    QCOMPARE(form->Combo[std::size_t(k)]->backColour().value(), WindowBack);
-                    QCOMPARE(form->Text[std::size_t(k)]->backColour().value(), WindowBack);
+                    QCOMPARE(test::colourList(form, k + 1)->currentText(), Prompt);
+                    QCOMPARE(test::partBox(form, k + 1)->text(), QString());
+                    QCOMPARE(test::colourList(form, k + 1)->backColour().value(), WindowBack);
+                    QCOMPARE(test::partBox(form, k + 1)->backColour().value(), WindowBack);
                 }
-                QCOMPARE(form->Command1->backColour().value(), Selection);
+                QCOMPARE(test::createNameButton(form)->backColour().value(), Selection);
                 ++demoRuns;
                 demoTicksInRun = 0;
-                form->shape1_Click();
+                test::call(form, handler::HelpMe);
             }
         }
     }
@@ -129,38 +131,38 @@ void TestLongRun::titleAnimationAndDemoSideBySide()
     QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
 
     // Title tick 17 of cycle 201: the whole banner, the second logo alone.
-    QCOMPARE(form->Time->text(), QStringLiteral("17"));
+    QCOMPARE(test::titleCounter(form)->text(), QStringLiteral("17"));
     QCOMPARE(form->windowTitle(), Banner);
-    QVERIFY(form->Image1->isHidden());
-    QVERIFY(form->Image30->isVisible());
-    QCOMPARE(form->Timer3->interval(), 150);
-    QVERIFY(form->Timer3->isActive());
+    QVERIFY(test::firstLogo(form)->isHidden());
+    QVERIFY(test::secondLogo(form)->isVisible());
+    QCOMPARE(test::titleTimer(form)->interval(), 150);
+    QVERIFY(test::titleTimer(form)->isActive());
 
     // Demo tick 13: row 1 "03 yellow" with "Jack", row 2 "12 skyblue" with
     // "ASS" and lit, the banner up, the timer running.
-    QCOMPARE(form->help2->text(), QStringLiteral("13"));
-    QVERIFY(form->help3->isVisible());
-    QVERIFY(form->help1->isActive());
-    QCOMPARE(form->help1->interval(), 500);
-    QCOMPARE(form->Combo[0]->currentText(), QStringLiteral("03 yellow"));
-    QCOMPARE(form->Text[0]->text(), QStringLiteral("Jack"));
-    QCOMPARE(form->Combo[1]->currentText(), QStringLiteral("12 skyblue"));
-    QCOMPARE(form->Text[1]->text(), QStringLiteral("ASS"));
-    QCOMPARE(form->Combo[0]->backColour().value(), WindowBack);
-    QCOMPARE(form->Text[0]->backColour().value(), WindowBack);
-    QCOMPARE(form->Combo[1]->backColour().value(), WindowBack);
-    QCOMPARE(form->Text[1]->backColour().value(), Highlight);
-    QCOMPARE(form->Command1->backColour().value(), Selection);
+    QCOMPARE(test::demoCounter(form)->text(), QStringLiteral("13"));
+    QVERIFY(test::demoBanner(form)->isVisible());
+    QVERIFY(test::demoTimer(form)->isActive());
+    QCOMPARE(test::demoTimer(form)->interval(), 500);
+    QCOMPARE(test::colourList(form, 1)->currentText(), QStringLiteral("03 yellow"));
+    QCOMPARE(test::partBox(form, 1)->text(), QStringLiteral("Jack"));
+    QCOMPARE(test::colourList(form, 2)->currentText(), QStringLiteral("12 skyblue"));
+    QCOMPARE(test::partBox(form, 2)->text(), QStringLiteral("ASS"));
+    QCOMPARE(test::colourList(form, 1)->backColour().value(), WindowBack);
+    QCOMPARE(test::partBox(form, 1)->backColour().value(), WindowBack);
+    QCOMPARE(test::colourList(form, 2)->backColour().value(), WindowBack);
+    QCOMPARE(test::partBox(form, 2)->backColour().value(), Highlight);
+    QCOMPARE(test::createNameButton(form)->backColour().value(), Selection);
     for (int k = 2; k < 10; ++k) {
-        QCOMPARE(form->Combo[std::size_t(k)]->currentText(), Prompt);
-        QCOMPARE(form->Text[std::size_t(k)]->text(), QString());
+        QCOMPARE(test::colourList(form, k + 1)->currentText(), Prompt);
+        QCOMPARE(test::partBox(form, k + 1)->text(), QString());
     }
 
     // Neither touched the other's controls, nor the menu.
-    QVERIFY(form->shape2->isVisible());
-    QVERIFY(form->shape1->isVisible());
-    QVERIFY(form->shape3->isHidden());
-    QVERIFY(form->shape4->isHidden());
+    QVERIFY(test::menuPanel(form)->isVisible());
+    QVERIFY(test::helpMe(form)->isVisible());
+    QVERIFY(test::control<Label>(form, "shape3")->isHidden());
+    QVERIFY(test::control<Label>(form, "shape4")->isHidden());
 }
 
 QTEST_MAIN(TestLongRun)

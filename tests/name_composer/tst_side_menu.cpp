@@ -2,7 +2,7 @@
 #include "controls/application.h"
 #include "controls/system_colours.h"
 #include "name_composer/form1.h"
-#include "support/controls.h"
+#include "support/main_window.h"
 #include "support/pixels.h"
 #include "windows.h"
 
@@ -50,14 +50,6 @@ private slots:
     void highlightIsPainted();
 
 private:
-    QTimer* demoTimer() const { return test::control<QTimer>(form, "help1"); }
-    TextBox* demoCounter() const { return test::control<TextBox>(form, "help2"); }
-    Label* demoBanner() const { return test::control<Label>(form, "help3"); }
-    ImageBox* menuPanel() const { return test::control<ImageBox>(form, "shape2"); }
-    Label* helpMe() const { return test::control<Label>(form, "shape1"); }
-    Button* createNameButton() const { return test::control<Button>(form, "Command1"); }
-    Button* menuButton() const { return test::control<Button>(form, "Command3"); }
-
     void showWindow();
     void openMenuAndStart();
     void ticks(int count);
@@ -73,7 +65,7 @@ void TestSideMenu::init()
     windows = std::make_unique<Windows>([] {});
     form = windows->form1();
     // The title animation has nothing to do with these tests.
-    test::control<QTimer>(form, "Timer3")->stop();
+    test::titleTimer(form)->stop();
 }
 
 void TestSideMenu::cleanup()
@@ -92,12 +84,12 @@ void TestSideMenu::showWindow()
 void TestSideMenu::openMenuAndStart()
 {
     showWindow();
-    if (menuPanel()->isHidden())
-        QTest::mouseClick(menuButton(), Qt::LeftButton);
-    QVERIFY(!helpMe()->isHidden());
-    QTest::mouseClick(helpMe(), Qt::LeftButton);
-    QVERIFY(demoTimer()->isActive());
-    demoTimer()->setInterval(24 * 60 * 60 * 1000);
+    if (test::menuPanel(form)->isHidden())
+        QTest::mouseClick(test::menuButton(form), Qt::LeftButton);
+    QVERIFY(!test::helpMe(form)->isHidden());
+    QTest::mouseClick(test::helpMe(form), Qt::LeftButton);
+    QVERIFY(test::demoTimer(form)->isActive());
+    test::demoTimer(form)->setInterval(24 * 60 * 60 * 1000);
 }
 
 void TestSideMenu::ticks(int count)
@@ -128,47 +120,47 @@ void TestSideMenu::menuOpensAndCloses()
     showWindow();
     QVERIFY(panelShowsLegend());
     for (int round = 0; round < 2; ++round) {
-        QTest::mouseClick(menuButton(), Qt::LeftButton);
-        QVERIFY(!menuPanel()->isHidden());
-        QVERIFY(!helpMe()->isHidden());
+        QTest::mouseClick(test::menuButton(form), Qt::LeftButton);
+        QVERIFY(!test::menuPanel(form)->isHidden());
+        QVERIFY(!test::helpMe(form)->isHidden());
         QVERIFY(test::control<Label>(form, "shape3")->isHidden());
         QVERIFY(test::control<Label>(form, "shape4")->isHidden());
         QVERIFY(!panelShowsLegend());
         // The entry is what a click at its place reaches.
-        QCOMPARE(form->childAt(helpMe()->geometry().center()), static_cast<QWidget*>(helpMe()));
+        QCOMPARE(form->childAt(test::helpMe(form)->geometry().center()), static_cast<QWidget*>(test::helpMe(form)));
 
-        QTest::mouseClick(menuButton(), Qt::LeftButton);
+        QTest::mouseClick(test::menuButton(form), Qt::LeftButton);
         for (const char* name : {"shape1", "shape2", "shape3", "shape4"})
             QVERIFY2(test::control(form, name)->isHidden(), name);
         QVERIFY(panelShowsLegend());
     }
-    QVERIFY(!demoTimer()->isActive()); // the menu alone starts nothing
+    QVERIFY(!test::demoTimer(form)->isActive()); // the menu alone starts nothing
 }
 
 void TestSideMenu::closedMenuStartsNothing()
 {
     showWindow();
-    const QPoint place = helpMe()->geometry().center();
+    const QPoint place = test::helpMe(form)->geometry().center();
     // A click where the entry would be reaches whatever lies there instead.
     QWidget* target = form->childAt(place);
     QVERIFY(target);
-    QVERIFY(target != helpMe());
+    QVERIFY(target != test::helpMe(form));
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(form, place));
-    QVERIFY(!demoTimer()->isActive());
-    QCOMPARE(demoCounter()->text(), QStringLiteral("0"));
+    QVERIFY(!test::demoTimer(form)->isActive());
+    QCOMPARE(test::demoCounter(form)->text(), QStringLiteral("0"));
 }
 
 void TestSideMenu::clickStartsDemoOnlyAtTheFirstTick()
 {
     fillRowsAsUser();
     showWindow();
-    QTest::mouseClick(menuButton(), Qt::LeftButton);
-    QTest::mouseClick(helpMe(), Qt::LeftButton);
-    QVERIFY(demoTimer()->isActive());
-    QCOMPARE(demoTimer()->interval(), 500);
+    QTest::mouseClick(test::menuButton(form), Qt::LeftButton);
+    QTest::mouseClick(test::helpMe(form), Qt::LeftButton);
+    QVERIFY(test::demoTimer(form)->isActive());
+    QCOMPARE(test::demoTimer(form)->interval(), 500);
     // Nothing else yet: no banner, counter untouched, rows as the user left them.
-    QVERIFY(demoBanner()->isHidden());
-    QCOMPARE(demoCounter()->text(), QStringLiteral("0"));
+    QVERIFY(test::demoBanner(form)->isHidden());
+    QCOMPARE(test::demoCounter(form)->text(), QStringLiteral("0"));
     QCOMPARE(test::partBox(form, 1)->text(), QStringLiteral("part 1"));
     QCOMPARE(test::colourList(form, 10)->currentText(), QStringLiteral("09 user"));
 }
@@ -245,10 +237,10 @@ void TestSideMenu::demoScript()
     QCOMPARE(test::partBox(form, 1)->backColour().value(), text1Back);
     QCOMPARE(test::colourList(form, 2)->backColour().value(), combo2Back);
     QCOMPARE(test::partBox(form, 2)->backColour().value(), text2Back);
-    QCOMPARE(createNameButton()->backColour().value(), command1Back);
-    QCOMPARE(!demoBanner()->isHidden(), banner);
-    QCOMPARE(demoCounter()->text(), counter);
-    QCOMPARE(demoTimer()->isActive(), running);
+    QCOMPARE(test::createNameButton(form)->backColour().value(), command1Back);
+    QCOMPARE(!test::demoBanner(form)->isHidden(), banner);
+    QCOMPARE(test::demoCounter(form)->text(), counter);
+    QCOMPARE(test::demoTimer(form)->isActive(), running);
 
     // Rows 3 to 10 were emptied at tick 1 and nothing touches them again;
     // the controls whose colours count as normal keep them.
@@ -259,15 +251,15 @@ void TestSideMenu::demoScript()
         QCOMPARE(test::partBox(form, k + 1)->backColour().value(), WindowBack);
     }
     QCOMPARE(test::control<Button>(form, "Command2")->backColour().value(), Selection);
-    QCOMPARE(demoBanner()->foreColour().value(), Highlight);
-    QVERIFY(!menuPanel()->isHidden()); // the demo leaves the menu alone
+    QCOMPARE(test::demoBanner(form)->foreColour().value(), Highlight);
+    QVERIFY(!test::menuPanel(form)->isHidden()); // the demo leaves the menu alone
 }
 
 void TestSideMenu::fullRunEndsIdle()
 {
     fillRowsAsUser();
     openMenuAndStart();
-    const QString command = createNameButton()->text();
+    const QString command = test::createNameButton(form)->text();
     ticks(20);
 
     QCOMPARE(test::colourList(form, 1)->backColour(), test::colourList(form, 5)->backColour());
@@ -277,31 +269,31 @@ void TestSideMenu::fullRunEndsIdle()
         QVERIFY(test::partBox(form, k + 1)->text().isEmpty());
         QCOMPARE(test::colourList(form, k + 1)->count(), 26);
     }
-    QVERIFY(demoBanner()->isHidden());
-    QVERIFY(!demoTimer()->isActive());
-    QCOMPARE(demoCounter()->text(), QStringLiteral("0"));
+    QVERIFY(test::demoBanner(form)->isHidden());
+    QVERIFY(!test::demoTimer(form)->isActive());
+    QCOMPARE(test::demoCounter(form)->text(), QStringLiteral("0"));
 
     // It only showed: no result window, no message window, no one-shot timer.
     QVERIFY(!windows->hasForm2());
     QVERIFY(!windows->hasForm3());
-    QVERIFY(!test::control<QTimer>(form, "Timer1")->isActive());
-    QCOMPARE(createNameButton()->text(), command);
+    QVERIFY(!test::previewTimer(form)->isActive());
+    QCOMPARE(test::createNameButton(form)->text(), command);
 }
 
 void TestSideMenu::secondRunPlaysFromTheStart()
 {
     openMenuAndStart();
     ticks(20);
-    QCOMPARE(demoCounter()->text(), QStringLiteral("0"));
+    QCOMPARE(test::demoCounter(form)->text(), QStringLiteral("0"));
 
     fillRowsAsUser();
-    QTest::mouseClick(helpMe(), Qt::LeftButton);
-    QVERIFY(demoTimer()->isActive());
-    QCOMPARE(demoCounter()->text(), QStringLiteral("0"));
+    QTest::mouseClick(test::helpMe(form), Qt::LeftButton);
+    QVERIFY(test::demoTimer(form)->isActive());
+    QCOMPARE(test::demoCounter(form)->text(), QStringLiteral("0"));
 
     ticks(1);
-    QCOMPARE(demoCounter()->text(), QStringLiteral("1"));
-    QVERIFY(!demoBanner()->isHidden());
+    QCOMPARE(test::demoCounter(form)->text(), QStringLiteral("1"));
+    QVERIFY(!test::demoBanner(form)->isHidden());
     for (int k = 0; k < 10; ++k) {
         QCOMPARE(test::colourList(form, k + 1)->currentText(), Prompt);
         QVERIFY(test::partBox(form, k + 1)->text().isEmpty());
@@ -312,67 +304,67 @@ void TestSideMenu::secondRunPlaysFromTheStart()
     ticks(4);
     QCOMPARE(test::partBox(form, 1)->text(), QStringLiteral("Jack"));
     ticks(11);
-    QCOMPARE(demoCounter()->text(), QStringLiteral("19"));
-    QCOMPARE(createNameButton()->backColour().value(), Highlight);
+    QCOMPARE(test::demoCounter(form)->text(), QStringLiteral("19"));
+    QCOMPARE(test::createNameButton(form)->backColour().value(), Highlight);
     ticks(1);
-    QCOMPARE(demoCounter()->text(), QStringLiteral("0"));
-    QVERIFY(!demoTimer()->isActive());
-    QVERIFY(demoBanner()->isHidden());
-    QCOMPARE(createNameButton()->backColour().value(), Selection);
+    QCOMPARE(test::demoCounter(form)->text(), QStringLiteral("0"));
+    QVERIFY(!test::demoTimer(form)->isActive());
+    QVERIFY(test::demoBanner(form)->isHidden());
+    QCOMPARE(test::createNameButton(form)->backColour().value(), Selection);
 }
 
 void TestSideMenu::clickDuringRunChangesNothing()
 {
     showWindow();
-    QTest::mouseClick(menuButton(), Qt::LeftButton);
-    QTest::mouseClick(helpMe(), Qt::LeftButton);
-    QVERIFY(demoTimer()->isActive());
+    QTest::mouseClick(test::menuButton(form), Qt::LeftButton);
+    QTest::mouseClick(test::helpMe(form), Qt::LeftButton);
+    QVERIFY(test::demoTimer(form)->isActive());
     // A second click leaves the pending wait alone instead of starting it
     // over. The wait is made long so that only the hand-driven ticks count.
     const int wait = 24 * 60 * 60 * 1000;
-    demoTimer()->setInterval(wait);
+    test::demoTimer(form)->setInterval(wait);
     QTest::qSleep(100);
-    QTest::mouseClick(helpMe(), Qt::LeftButton);
-    QVERIFY(demoTimer()->isActive());
-    QVERIFY(demoTimer()->remainingTime() < wait - 50);
+    QTest::mouseClick(test::helpMe(form), Qt::LeftButton);
+    QVERIFY(test::demoTimer(form)->isActive());
+    QVERIFY(test::demoTimer(form)->remainingTime() < wait - 50);
 
     ticks(7);
     QCOMPARE(test::partBox(form, 1)->text(), QStringLiteral("Jac"));
-    QTest::mouseClick(helpMe(), Qt::LeftButton);
-    QCOMPARE(demoCounter()->text(), QStringLiteral("7"));
+    QTest::mouseClick(test::helpMe(form), Qt::LeftButton);
+    QCOMPARE(test::demoCounter(form)->text(), QStringLiteral("7"));
     QCOMPARE(test::partBox(form, 1)->text(), QStringLiteral("Jac"));
     ticks(1);
     QCOMPARE(test::partBox(form, 1)->text(), QStringLiteral("Jack"));
     // Neither restarted nor shortened: still twelve ticks to go.
     ticks(11);
-    QCOMPARE(demoCounter()->text(), QStringLiteral("19"));
-    QVERIFY(demoTimer()->isActive());
+    QCOMPARE(test::demoCounter(form)->text(), QStringLiteral("19"));
+    QVERIFY(test::demoTimer(form)->isActive());
     QCOMPARE(test::partBox(form, 2)->text(), QStringLiteral("ASS"));
     ticks(1);
-    QCOMPARE(demoCounter()->text(), QStringLiteral("0"));
-    QVERIFY(!demoTimer()->isActive());
+    QCOMPARE(test::demoCounter(form)->text(), QStringLiteral("0"));
+    QVERIFY(!test::demoTimer(form)->isActive());
 }
 
 void TestSideMenu::closingMenuDuringRunKeepsItRunning()
 {
     openMenuAndStart();
     ticks(3);
-    QTest::mouseClick(menuButton(), Qt::LeftButton);
-    QVERIFY(menuPanel()->isHidden());
-    QVERIFY(helpMe()->isHidden());
-    QVERIFY(demoTimer()->isActive());
+    QTest::mouseClick(test::menuButton(form), Qt::LeftButton);
+    QVERIFY(test::menuPanel(form)->isHidden());
+    QVERIFY(test::helpMe(form)->isHidden());
+    QVERIFY(test::demoTimer(form)->isActive());
     for (int tick = 4; tick <= 19; ++tick) {
         ticks(1);
-        QVERIFY2(!demoBanner()->isHidden(), qPrintable(QStringLiteral("banner at tick %1").arg(tick)));
-        QVERIFY(demoTimer()->isActive());
+        QVERIFY2(!test::demoBanner(form)->isHidden(), qPrintable(QStringLiteral("banner at tick %1").arg(tick)));
+        QVERIFY(test::demoTimer(form)->isActive());
     }
     QCOMPARE(test::partBox(form, 2)->text(), QStringLiteral("ASS"));
     ticks(1);
-    QVERIFY(demoBanner()->isHidden());
-    QVERIFY(!demoTimer()->isActive());
+    QVERIFY(test::demoBanner(form)->isHidden());
+    QVERIFY(!test::demoTimer(form)->isActive());
     // The demo never reopens the menu.
-    QVERIFY(menuPanel()->isHidden());
-    QVERIFY(helpMe()->isHidden());
+    QVERIFY(test::menuPanel(form)->isHidden());
+    QVERIFY(test::helpMe(form)->isHidden());
 }
 
 void TestSideMenu::userEditsDuringRun()
@@ -396,7 +388,7 @@ void TestSideMenu::userEditsDuringRun()
     QCOMPARE(test::partBox(form, 1)->text(), QStringLiteral("Jac"));
     test::colourList(form, 2)->setEditText(QStringLiteral("01 red"));
     ticks(13);
-    QCOMPARE(demoCounter()->text(), QStringLiteral("0"));
+    QCOMPARE(test::demoCounter(form)->text(), QStringLiteral("0"));
     QCOMPARE(test::colourList(form, 2)->currentText(), Prompt);
     QVERIFY(test::partBox(form, 1)->text().isEmpty());
     for (int k = 2; k < 10; ++k) {
@@ -433,7 +425,7 @@ void TestSideMenu::coloursAreReadAtEachUse()
     // a different banner colour or row-5 colour shows in the painted control.
     openMenuAndStart();
     ticks(3);
-    demoBanner()->setForeColour(Colour(0x00123456u));
+    test::demoBanner(form)->setForeColour(Colour(0x00123456u));
     ticks(1);
     QCOMPARE(test::colourList(form, 1)->backColour().value(), 0x00123456u);
     test::colourList(form, 5)->setBackColour(Colour(0x00ABCDEFu));
@@ -445,9 +437,9 @@ void TestSideMenu::coloursAreReadAtEachUse()
     QCOMPARE(test::partBox(form, 1)->backColour().value(), 0x00010203u);
     test::control<Button>(form, "Command2")->setBackColour(colours::White);
     ticks(5); // tick 15
-    QCOMPARE(createNameButton()->backColour().value(), 0x00123456u);
+    QCOMPARE(test::createNameButton(form)->backColour().value(), 0x00123456u);
     ticks(1);
-    QCOMPARE(createNameButton()->backColour(), colours::White);
+    QCOMPARE(test::createNameButton(form)->backColour(), colours::White);
 }
 
 void TestSideMenu::highlightIsPainted_data()

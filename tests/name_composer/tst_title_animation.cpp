@@ -1,5 +1,6 @@
 #include "controls/application.h"
 #include "name_composer/form1.h"
+#include "support/main_window.h"
 #include "windows.h"
 
 #include <QPointer>
@@ -9,6 +10,7 @@
 #include <memory>
 
 using namespace hw;
+namespace handler = hw::test::handler;
 
 namespace {
 
@@ -83,7 +85,7 @@ void TestTitleAnimation::cleanup()
 void TestTitleAnimation::tick(int count)
 {
     for (int i = 0; i < count; ++i)
-        form->Timer3_Timer();
+        test::call(form, handler::TitleTick);
 }
 
 void TestTitleAnimation::ticks_data()
@@ -123,11 +125,11 @@ void TestTitleAnimation::ticks()
 
     tick(count);
     QCOMPARE(form->windowTitle(), title);
-    QCOMPARE(!form->Image1->isHidden(), firstLogo);
-    QCOMPARE(!form->Image30->isHidden(), !firstLogo);
-    QCOMPARE(form->Time->text(), counter);
-    QCOMPARE(form->Timer3->interval(), 150);
-    QVERIFY(form->Timer3->isActive());
+    QCOMPARE(!test::firstLogo(form)->isHidden(), firstLogo);
+    QCOMPARE(!test::secondLogo(form)->isHidden(), !firstLogo);
+    QCOMPARE(test::titleCounter(form)->text(), counter);
+    QCOMPARE(test::titleTimer(form)->interval(), 150);
+    QVERIFY(test::titleTimer(form)->isActive());
 }
 
 void TestTitleAnimation::onlyScriptedTicksChangeTitleAndLogos()
@@ -136,8 +138,8 @@ void TestTitleAnimation::onlyScriptedTicksChangeTitleAndLogos()
     for (int t = 1; t <= 204; ++t) {
         const int inCycle = (t - 1) % 102 + 1;
         const QString title = form->windowTitle();
-        const bool first = form->Image1->isHidden();
-        const bool second = form->Image30->isHidden();
+        const bool first = test::firstLogo(form)->isHidden();
+        const bool second = test::secondLogo(form)->isHidden();
         titleChanges.clear();
         tick(1);
         const bool scripted = inCycle <= 17 || inCycle == 51;
@@ -145,9 +147,9 @@ void TestTitleAnimation::onlyScriptedTicksChangeTitleAndLogos()
         QVERIFY2((form->windowTitle() != title) == scripted, qPrintable(what));
         QVERIFY2(titleChanges.size() == (scripted ? 1 : 0), qPrintable(what));
         const bool logosSwap = inCycle == 17 || inCycle == 51;
-        QVERIFY2((form->Image1->isHidden() != first) == logosSwap, qPrintable(what));
-        QVERIFY2((form->Image30->isHidden() != second) == logosSwap, qPrintable(what));
-        QCOMPARE(form->Time->text(), QString::number(inCycle == 102 ? 0 : inCycle));
+        QVERIFY2((test::firstLogo(form)->isHidden() != first) == logosSwap, qPrintable(what));
+        QVERIFY2((test::secondLogo(form)->isHidden() != second) == logosSwap, qPrintable(what));
+        QCOMPARE(test::titleCounter(form)->text(), QString::number(inCycle == 102 ? 0 : inCycle));
     }
 }
 
@@ -164,11 +166,11 @@ void TestTitleAnimation::logosNeverShowTogether()
     QFETCH(int, count);
     QFETCH(QStringList, events);
 
-    form->Timer3->stop();
+    test::titleTimer(form)->stop();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     tick(count - 1);
-    LogoWatch watch(form->Image1, form->Image30);
+    LogoWatch watch(test::firstLogo(form), test::secondLogo(form));
     tick(1);
     QCOMPARE(watch.events, events);
     QVERIFY(!watch.bothShown);
@@ -177,53 +179,53 @@ void TestTitleAnimation::logosNeverShowTogether()
 // The real timers: intervals and the order of events, never durations.
 void TestTitleAnimation::realTimers()
 {
-    QSignalSpy titleTicks(form->Timer3, &QTimer::timeout);
-    QSignalSpy demoTicks(form->help1, &QTimer::timeout);
-    QVERIFY(form->Timer3->isActive());
-    QCOMPARE(form->Timer3->interval(), 3000);
-    QCOMPARE(form->Time->text(), QStringLiteral("0"));
-    QVERIFY(!form->help1->isActive());
+    QSignalSpy titleTicks(test::titleTimer(form), &QTimer::timeout);
+    QSignalSpy demoTicks(test::demoTimer(form), &QTimer::timeout);
+    QVERIFY(test::titleTimer(form)->isActive());
+    QCOMPARE(test::titleTimer(form)->interval(), 3000);
+    QCOMPARE(test::titleCounter(form)->text(), QStringLiteral("0"));
+    QVERIFY(!test::demoTimer(form)->isActive());
 
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    QTest::mouseClick(form->Command3, Qt::LeftButton);
-    QTest::mouseClick(form->shape1, Qt::LeftButton);
-    QVERIFY(form->help1->isActive());
-    QCOMPARE(form->help1->interval(), 500);
-    QCOMPARE(form->help2->text(), QStringLiteral("0"));
-    QVERIFY(form->help3->isHidden());
+    QTest::mouseClick(test::menuButton(form), Qt::LeftButton);
+    QTest::mouseClick(test::helpMe(form), Qt::LeftButton);
+    QVERIFY(test::demoTimer(form)->isActive());
+    QCOMPARE(test::demoTimer(form)->interval(), 500);
+    QCOMPARE(test::demoCounter(form)->text(), QStringLiteral("0"));
+    QVERIFY(test::demoBanner(form)->isHidden());
 
     // The demo's first tick comes on its own.
     QVERIFY(demoTicks.wait(20000));
-    QCOMPARE(form->help2->text(), QString::number(demoTicks.size()));
-    QVERIFY(!form->help3->isHidden());
-    QCOMPARE(form->help1->interval(), 500);
+    QCOMPARE(test::demoCounter(form)->text(), QString::number(demoTicks.size()));
+    QVERIFY(!test::demoBanner(form)->isHidden());
+    QCOMPARE(test::demoTimer(form)->interval(), 500);
     // Until its own first tick the title timer keeps its long first wait.
     if (titleTicks.isEmpty()) {
-        QCOMPARE(form->Timer3->interval(), 3000);
-        QCOMPARE(form->Time->text(), QStringLiteral("0"));
+        QCOMPARE(test::titleTimer(form)->interval(), 3000);
+        QCOMPARE(test::titleCounter(form)->text(), QStringLiteral("0"));
         QCOMPARE(form->windowTitle(), Caption);
         QVERIFY(titleTicks.wait(30000));
     }
-    QCOMPARE(form->Timer3->interval(), 150);
-    QCOMPARE(form->Time->text(), QString::number(titleTicks.size()));
+    QCOMPARE(test::titleTimer(form)->interval(), 150);
+    QCOMPARE(test::titleCounter(form)->text(), QString::number(titleTicks.size()));
     if (titleTicks.size() == 1)
         QCOMPARE(form->windowTitle(), QStringLiteral("S"));
 
     // Later ticks keep coming at the short interval.
     const qsizetype before = titleTicks.size();
     QVERIFY(titleTicks.wait(20000));
-    QCOMPARE(form->Timer3->interval(), 150);
-    QCOMPARE(form->Time->text(), QString::number(titleTicks.size()));
+    QCOMPARE(test::titleTimer(form)->interval(), 150);
+    QCOMPARE(test::titleCounter(form)->text(), QString::number(titleTicks.size()));
     QVERIFY(titleTicks.size() > before);
 
     // The demo keeps ticking at its own interval beside the title.
     const qsizetype demoBefore = demoTicks.size();
     QVERIFY(demoTicks.wait(20000));
     QVERIFY(demoTicks.size() > demoBefore);
-    QCOMPARE(form->help1->interval(), 500);
+    QCOMPARE(test::demoTimer(form)->interval(), 500);
     if (demoTicks.size() < 20)
-        QCOMPARE(form->help2->text(), QString::number(demoTicks.size()));
+        QCOMPARE(test::demoCounter(form)->text(), QString::number(demoTicks.size()));
 }
 
 QTEST_MAIN(TestTitleAnimation)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "support/controls.h"
+
+#include <QTimer>
+
+namespace hw::test {
+
+// The main window's controls that its side menu, its demo and its title
+// animation use, by what they do.
+inline Button* createNameButton(const QObject* window) { return control<Button>(window, "Command1"); }
+inline Button* menuButton(const QObject* window) { return control<Button>(window, "Command3"); }
+inline QTimer* previewTimer(const QObject* window) { return control<QTimer>(window, "Timer1"); }
+
+inline ImageBox* menuPanel(const QObject* window) { return control<ImageBox>(window, "shape2"); }
+inline Label* helpMe(const QObject* window) { return control<Label>(window, "shape1"); }
+
+inline QTimer* demoTimer(const QObject* window) { return control<QTimer>(window, "help1"); }
+inline TextBox* demoCounter(const QObject* window) { return control<TextBox>(window, "help2"); }
+inline Label* demoBanner(const QObject* window) { return control<Label>(window, "help3"); }
+
+inline QTimer* titleTimer(const QObject* window) { return control<QTimer>(window, "Timer3"); }
+inline TextBox* titleCounter(const QObject* window) { return control<TextBox>(window, "Time"); }
+inline ImageBox* firstLogo(const QObject* window) { return control<ImageBox>(window, "Image1"); }
+inline ImageBox* secondLogo(const QObject* window) { return control<ImageBox>(window, "Image30"); }
+
+} // namespace hw::test

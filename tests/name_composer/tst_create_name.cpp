@@ -5,6 +5,9 @@
 #include "name_composer/form1.h"
 #include "name_composer/form2.h"
 #include "support/event_loop.h"
+#include "support/name_composer.h"
+#include "support/pixels.h"
+#include "support/rows.h"
 #include "support/text_box.h"
 #include "windows.h"
 
@@ -19,6 +22,7 @@
 #include <memory>
 
 using namespace hw;
+namespace handler = hw::test::handler;
 
 class TestCreateName : public QObject {
     Q_OBJECT
@@ -40,10 +44,6 @@ private slots:
     void longCommandShowsItsBeginning();
 
 private:
-    void setRows(const QStringList& colourTexts, const QStringList& parts);
-    QStringList captions(Form2* result) const;
-    QList<quint32> colours(Form2* result) const;
-
     std::unique_ptr<Windows> windows;
     QPointer<Form1> main;
 };
@@ -59,31 +59,6 @@ void TestCreateName::init()
 void TestCreateName::cleanup()
 {
     windows.reset();
-}
-
-// Rows 1..n as given; the others stay as designed.
-void TestCreateName::setRows(const QStringList& colourTexts, const QStringList& parts)
-{
-    for (qsizetype k = 0; k < colourTexts.size(); ++k)
-        main->Combo[std::size_t(k)]->setEditText(colourTexts[k]);
-    for (qsizetype k = 0; k < parts.size(); ++k)
-        main->Text[std::size_t(k)]->setText(parts[k]);
-}
-
-QStringList TestCreateName::captions(Form2* result) const
-{
-    QStringList list;
-    for (Label* label : result->X)
-        list << label->caption();
-    return list;
-}
-
-QList<quint32> TestCreateName::colours(Form2* result) const
-{
-    QList<quint32> list;
-    for (Label* label : result->X)
-        list << label->foreColour().value();
-    return list;
 }
 
 void TestCreateName::commandBeforeTheTickPreviewAfter_data()
@@ -115,47 +90,47 @@ void TestCreateName::commandBeforeTheTickPreviewAfter()
     QFETCH(QString, wholeName);
     QFETCH(QList<quint32>, previewColours);
 
-    setRows(colourTexts, parts);
+    test::setRows(main, colourTexts, parts);
     QVERIFY(!windows->hasForm2());
-    QTest::mouseClick(main->Command1, Qt::LeftButton);
+    QTest::mouseClick(test::createNameButton(main), Qt::LeftButton);
 
     // After the click: the window shows the command, the timer waits.
     QVERIFY(windows->hasForm2());
     Form2* result = windows->form2();
     QVERIFY(result->isVisible());
-    QCOMPARE(result->Text1->text(), command);
-    QVERIFY(main->Timer1->isActive());
-    QCOMPARE(main->Timer1->interval(), 1);
-    QCOMPARE(captions(result), QStringList(10, QString()));
-    QCOMPARE(colours(result), QList<quint32>(10, colours::DefaultLabelText.value()));
+    QCOMPARE(test::commandBox(result)->text(), command);
+    QVERIFY(test::previewTimer(main)->isActive());
+    QCOMPARE(test::previewTimer(main)->interval(), 1);
+    QCOMPARE(test::previewCaptions(result), QStringList(10, QString()));
+    QCOMPARE(test::previewColours(result), QList<quint32>(10, colours::DefaultLabelText.value()));
 
     // The tick fills the preview and stops the timer.
-    main->Timer1_Timer();
-    QVERIFY(!main->Timer1->isActive());
-    QCOMPARE(result->X[9]->caption(), wholeName);
-    QCOMPARE(colours(result), previewColours);
-    QCOMPARE(result->Text1->text(), command);
+    test::call(main, handler::PreviewTick);
+    QVERIFY(!test::previewTimer(main)->isActive());
+    QCOMPARE(test::previewLabel(result, 10)->caption(), wholeName);
+    QCOMPARE(test::previewColours(result), previewColours);
+    QCOMPARE(test::commandBox(result)->text(), command);
 
     // The rows are only read.
     for (qsizetype k = 0; k < parts.size(); ++k)
-        QCOMPARE(main->Text[std::size_t(k)]->text(), parts[k]);
+        QCOMPARE(test::partBox(main, k + 1)->text(), parts[k]);
     for (qsizetype k = 0; k < colourTexts.size(); ++k)
-        QCOMPARE(main->Combo[std::size_t(k)]->currentText(), colourTexts[k]);
+        QCOMPARE(test::colourList(main, k + 1)->currentText(), colourTexts[k]);
 }
 
 void TestCreateName::firstClickCreatesTheMessageWindowHidden()
 {
     QVERIFY(!windows->hasForm3());
-    main->Command1_Click();
+    test::call(main, handler::CreateName);
     QVERIFY(windows->hasForm3());
     QPointer<Form3> messages = windows->form3();
     QVERIFY(messages->isHidden());
-    QCOMPARE(messages->Part1->caption(), QStringLiteral("\""));
+    QCOMPARE(test::control<Label>(messages, "Part1")->caption(), QStringLiteral("\""));
 
-    main->Timer1_Timer();
-    main->Text[0]->setText(QStringLiteral("again"));
-    main->Command1_Click();
-    main->Timer1_Timer();
+    test::call(main, handler::PreviewTick);
+    test::partBox(main, 1)->setText(QStringLiteral("again"));
+    test::call(main, handler::CreateName);
+    test::call(main, handler::PreviewTick);
     QVERIFY(!messages.isNull());
     QCOMPARE(windows->form3(), messages.data());
     QVERIFY(messages->isHidden());
@@ -163,106 +138,108 @@ void TestCreateName::firstClickCreatesTheMessageWindowHidden()
     QCOMPARE(std::count_if(topLevels.begin(), topLevels.end(),
                            [](QWidget* w) { return qobject_cast<Form3*>(w) != nullptr; }),
              1);
-    QCOMPARE(windows->form2()->Text1->text(), QStringLiteral("seta name \"again\""));
+    QCOMPARE(test::commandBox(windows->form2())->text(), QStringLiteral("seta name \"again\""));
 }
 
 void TestCreateName::laterClicksReplaceCommandAndPreviewButNotThePath()
 {
-    setRows({"01 red", "03 yellow", "13 limegreen"}, {"A", "B", "C"});
-    main->Command1_Click();
-    main->Timer1_Timer();
+    test::setRows(main, {"01 red", "03 yellow", "13 limegreen"}, {"A", "B", "C"});
+    test::call(main, handler::CreateName);
+    test::call(main, handler::PreviewTick);
     Form2* result = windows->form2();
-    result->Text1->setText(QStringLiteral("typed by the user"));
-    result->path->setText(QStringLiteral("/my/own.cfg"));
+    test::commandBox(result)->setText(QStringLiteral("typed by the user"));
+    test::pathBox(result)->setText(QStringLiteral("/my/own.cfg"));
 
     // Row 2 now holds a text that selects no row: its label keeps the colour
     // of the first fill, and row 3 (no colour) copies it.
-    setRows({"07 white", "03 Yellow", ""}, {"a", "b", "c"});
-    main->Command1_Click();
+    test::setRows(main, {"07 white", "03 Yellow", ""}, {"a", "b", "c"});
+    test::call(main, handler::CreateName);
     QCOMPARE(windows->form2(), result);
-    QCOMPARE(result->Text1->text(), QStringLiteral("seta name \"^7abc\""));
-    QCOMPARE(result->path->text(), QStringLiteral("/my/own.cfg"));
-    QCOMPARE(result->X[2]->caption(), QStringLiteral("ABC")); // until the tick
-    main->Timer1_Timer();
-    QCOMPARE(captions(result), QStringList({"a", "ab", "abc", "abc", "abc", "abc", "abc", "abc", "abc", "abc"}));
-    QCOMPARE(colours(result).mid(0, 4), QList<quint32>({0x00FFFFFF, 0x0000FFFF, 0x0000FFFF, 0x0000FFFF}));
-    QCOMPARE(result->path->text(), QStringLiteral("/my/own.cfg"));
+    QCOMPARE(test::commandBox(result)->text(), QStringLiteral("seta name \"^7abc\""));
+    QCOMPARE(test::pathBox(result)->text(), QStringLiteral("/my/own.cfg"));
+    QCOMPARE(test::previewLabel(result, 3)->caption(), QStringLiteral("ABC")); // until the tick
+    test::call(main, handler::PreviewTick);
+    QCOMPARE(test::previewCaptions(result),
+             QStringList({"a", "ab", "abc", "abc", "abc", "abc", "abc", "abc", "abc", "abc"}));
+    QCOMPARE(test::previewColours(result).mid(0, 4),
+             QList<quint32>({0x00FFFFFF, 0x0000FFFF, 0x0000FFFF, 0x0000FFFF}));
+    QCOMPARE(test::pathBox(result)->text(), QStringLiteral("/my/own.cfg"));
 }
 
 void TestCreateName::closedResultWindowComesBackWithItsInitialContents()
 {
-    setRows({"01 red"}, {"XYZ"});
-    main->Command1_Click();
-    main->Timer1_Timer();
+    test::setRows(main, {"01 red"}, {"XYZ"});
+    test::call(main, handler::CreateName);
+    test::call(main, handler::PreviewTick);
     QPointer<Form2> first = windows->form2();
-    first->path->setText(QStringLiteral("/my/own.cfg"));
+    test::pathBox(first)->setText(QStringLiteral("/my/own.cfg"));
     QVERIFY(first->close());
     QTRY_VERIFY(first.isNull());
     QVERIFY(!windows->hasForm2());
 
-    main->Text[0]->setText(QStringLiteral("New"));
-    main->Command1_Click();
+    test::partBox(main, 1)->setText(QStringLiteral("New"));
+    test::call(main, handler::CreateName);
     Form2* second = windows->form2();
     QVERIFY(second->isVisible());
-    QCOMPARE(second->path->text(), QStringLiteral("C:\\hueweaver.cfg"));
-    QCOMPARE(second->Text1->text(), QStringLiteral("seta name \"^1New\""));
-    QCOMPARE(captions(second), QStringList(10, QString()));
-    QCOMPARE(colours(second), QList<quint32>(10, colours::DefaultLabelText.value()));
-    main->Timer1_Timer();
-    QCOMPARE(second->X[0]->caption(), QStringLiteral("New"));
-    QCOMPARE(second->X[0]->foreColour().value(), 0x000000FFu);
+    QCOMPARE(test::pathBox(second)->text(), QStringLiteral("C:\\hueweaver.cfg"));
+    QCOMPARE(test::commandBox(second)->text(), QStringLiteral("seta name \"^1New\""));
+    QCOMPARE(test::previewCaptions(second), QStringList(10, QString()));
+    QCOMPARE(test::previewColours(second), QList<quint32>(10, colours::DefaultLabelText.value()));
+    test::call(main, handler::PreviewTick);
+    QCOMPARE(test::previewLabel(second, 1)->caption(), QStringLiteral("New"));
+    QCOMPARE(test::previewLabel(second, 1)->foreColour().value(), 0x000000FFu);
 }
 
 void TestCreateName::resultWindowClosedBetweenClickAndTick()
 {
-    setRows({"01 red"}, {"XYZ"});
-    main->Command1_Click();
+    test::setRows(main, {"01 red"}, {"XYZ"});
+    test::call(main, handler::CreateName);
     QPointer<Form2> shown = windows->form2();
     QVERIFY(shown->close());
     QTRY_VERIFY(shown.isNull());
 
     // The tick creates the window again, hidden, and fills it.
-    main->Timer1_Timer();
-    QVERIFY(!main->Timer1->isActive());
+    test::call(main, handler::PreviewTick);
+    QVERIFY(!test::previewTimer(main)->isActive());
     QVERIFY(windows->hasForm2());
     QPointer<Form2> hidden = windows->form2();
     QVERIFY(!hidden->isVisible());
-    QCOMPARE(hidden->X[0]->caption(), QStringLiteral("XYZ"));
-    QCOMPARE(hidden->X[0]->foreColour().value(), 0x000000FFu);
-    QVERIFY(hidden->Text1->text().isEmpty());
+    QCOMPARE(test::previewLabel(hidden, 1)->caption(), QStringLiteral("XYZ"));
+    QCOMPARE(test::previewLabel(hidden, 1)->foreColour().value(), 0x000000FFu);
+    QVERIFY(test::commandBox(hidden)->text().isEmpty());
 
     // The next click shows that very window; its preview stays until the tick.
-    main->Text[0]->setText(QStringLiteral("Next"));
-    main->Command1_Click();
+    test::partBox(main, 1)->setText(QStringLiteral("Next"));
+    test::call(main, handler::CreateName);
     QCOMPARE(windows->form2(), hidden.data());
     QVERIFY(hidden->isVisible());
-    QCOMPARE(hidden->Text1->text(), QStringLiteral("seta name \"^1Next\""));
-    QCOMPARE(hidden->X[0]->caption(), QStringLiteral("XYZ"));
-    main->Timer1_Timer();
-    QCOMPARE(hidden->X[0]->caption(), QStringLiteral("Next"));
+    QCOMPARE(test::commandBox(hidden)->text(), QStringLiteral("seta name \"^1Next\""));
+    QCOMPARE(test::previewLabel(hidden, 1)->caption(), QStringLiteral("XYZ"));
+    test::call(main, handler::PreviewTick);
+    QCOMPARE(test::previewLabel(hidden, 1)->caption(), QStringLiteral("Next"));
 }
 
 void TestCreateName::realTimerFillsThePreviewOnceAfterTheClick()
 {
-    setRows({"01 red", "03 yellow"}, {"XYZ", "Jack"});
-    QSignalSpy ticks(main->Timer1, &QTimer::timeout);
+    test::setRows(main, {"01 red", "03 yellow"}, {"XYZ", "Jack"});
+    QSignalSpy ticks(test::previewTimer(main), &QTimer::timeout);
 
     // What the window holds at the tick, seen right after the handler ran.
     QString commandAtTick;
     QString previewAtTick;
-    connect(main->Timer1, &QTimer::timeout, this, [&] {
-        commandAtTick = windows->form2()->Text1->text();
-        previewAtTick = windows->form2()->X[9]->caption();
+    connect(test::previewTimer(main), &QTimer::timeout, this, [&] {
+        commandAtTick = test::commandBox(windows->form2())->text();
+        previewAtTick = test::previewLabel(windows->form2(), 10)->caption();
     });
 
-    QTest::mouseClick(main->Command1, Qt::LeftButton);
+    QTest::mouseClick(test::createNameButton(main), Qt::LeftButton);
     QCOMPARE(ticks.count(), 0); // the tick comes after the click has returned
-    QVERIFY(windows->form2()->X[9]->caption().isEmpty());
+    QVERIFY(test::previewLabel(windows->form2(), 10)->caption().isEmpty());
 
     QTRY_COMPARE(ticks.count(), 1);
     QCOMPARE(commandAtTick, QStringLiteral("seta name \"^1XYZ^3Jack\""));
     QCOMPARE(previewAtTick, QStringLiteral("XYZJack"));
-    QVERIFY(!main->Timer1->isActive());
+    QVERIFY(!test::previewTimer(main)->isActive());
     QTest::qWait(50);
     QCOMPARE(ticks.count(), 1); // one tick per click
 }
@@ -297,17 +274,16 @@ void TestCreateName::eachPartIsPaintedInItsRowsColour()
     QFETCH(QStringList, parts);
     QFETCH(QList<QColor>, partColours);
 
-    setRows(colourTexts, parts);
-    main->Command1_Click();
-    main->Timer1_Timer();
+    test::setRows(main, colourTexts, parts);
+    test::call(main, handler::CreateName);
+    test::call(main, handler::PreviewTick);
     Form2* result = windows->form2();
     QVERIFY(QTest::qWaitForWindowExposed(result));
 
-    const QRect place = result->X[0]->geometry();
+    const QRect place = test::previewLabel(result, 1)->geometry();
     const QImage image = result->grab(place).toImage();
-    const QFontMetricsF metrics(result->X[0]->font());
-    const QString name = result->X[9]->caption();
-    const QColor background(42, 44, 64);
+    const QFontMetricsF metrics(test::previewLabel(result, 1)->font());
+    const QString name = test::previewLabel(result, 10)->caption();
 
     QString before;
     qsizetype colourIndex = 0;
@@ -330,7 +306,7 @@ void TestCreateName::eachPartIsPaintedInItsRowsColour()
                 const QColor pixel = image.pixelColor(x, y);
                 if (pixel == expected)
                     ++own;
-                else if (pixel != background)
+                else if (pixel != test::BackgroundColour)
                     strangers << QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(pixel.name());
             }
         QVERIFY2(own >= 10 * part.size(), qPrintable(QStringLiteral("%1: %2 pixels").arg(part).arg(own)));
@@ -343,8 +319,8 @@ void TestCreateName::resultWindowOutlivesTheMainWindow()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    setRows({"01 red"}, {"XYZ"});
-    QTest::mouseClick(main->Command1, Qt::LeftButton);
+    test::setRows(main, {"01 red"}, {"XYZ"});
+    QTest::mouseClick(test::createNameButton(main), Qt::LeftButton);
     QPointer<Form2> result = windows->form2();
     QVERIFY(QTest::qWaitForWindowExposed(result));
     QPointer<Form3> messages = windows->form3();
@@ -358,8 +334,8 @@ void TestCreateName::resultWindowOutlivesTheMainWindow()
 
     // "copy into file:" still works.
     const QString path = dir.filePath(QStringLiteral("after.cfg"));
-    result->path->setText(path);
-    QTest::mouseClick(result->Command1, Qt::LeftButton);
+    test::pathBox(result)->setText(path);
+    QTest::mouseClick(test::copyIntoFileButton(result), Qt::LeftButton);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readLine(), QByteArray("seta name \"^1XYZ\"\r\n"));
@@ -375,9 +351,9 @@ void TestCreateName::longCommandShowsItsBeginning()
         colourTexts << colourLabels()[k - 1];
         parts << QStringLiteral("MM");
     }
-    setRows(colourTexts, parts);
-    QTest::mouseClick(main->Command1, Qt::LeftButton);
-    TextBox* box = windows->form2()->Text1;
+    test::setRows(main, colourTexts, parts);
+    QTest::mouseClick(test::createNameButton(main), Qt::LeftButton);
+    TextBox* box = test::commandBox(windows->form2());
     QVERIFY(QTest::qWaitForWindowExposed(windows->form2()));
     QVERIFY(box->text().startsWith(QLatin1String("seta name \"^1MM^2MM")));
     QVERIFY(QFontMetrics(box->font()).horizontalAdvance(box->text()) > box->width());
@@ -394,7 +370,7 @@ void TestCreateName::longCommandShowsItsBeginning()
     QVERIFY(!test::showsBeginning(box));
 
     // The next "create name" shows the beginning again.
-    QTest::mouseClick(main->Command1, Qt::LeftButton);
+    QTest::mouseClick(test::createNameButton(main), Qt::LeftButton);
     QCOMPARE(box->cursorPosition(), 0);
     QVERIFY(test::showsBeginning(box));
 }

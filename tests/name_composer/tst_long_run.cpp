@@ -3,7 +3,7 @@
 // them: nothing piles up in the window, and both end where their counters say.
 #include "controls/application.h"
 #include "name_composer/form1.h"
-#include "support/main_window.h"
+#include "support/name_composer.h"
 #include "windows.h"
 
 #include <QApplication>

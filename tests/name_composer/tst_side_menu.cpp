@@ -2,7 +2,7 @@
 #include "controls/application.h"
 #include "controls/system_colours.h"
 #include "name_composer/form1.h"
-#include "support/main_window.h"
+#include "support/name_composer.h"
 #include "support/pixels.h"
 #include "windows.h"
 

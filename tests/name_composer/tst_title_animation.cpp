@@ -1,6 +1,6 @@
 #include "controls/application.h"
 #include "name_composer/form1.h"
-#include "support/main_window.h"
+#include "support/name_composer.h"
 #include "windows.h"
 
 #include <QPointer>

@@ -6,8 +6,9 @@
 
 namespace hw::test {
 
-// The main window's controls that its side menu, its demo and its title
-// animation use, by what they do.
+// The name composer's controls that the tests use most, by what they do.
+
+// The main window.
 inline Button* createNameButton(const QObject* window) { return control<Button>(window, "Command1"); }
 inline Button* menuButton(const QObject* window) { return control<Button>(window, "Command3"); }
 inline QTimer* previewTimer(const QObject* window) { return control<QTimer>(window, "Timer1"); }
@@ -23,5 +24,10 @@ inline QTimer* titleTimer(const QObject* window) { return control<QTimer>(window
 inline TextBox* titleCounter(const QObject* window) { return control<TextBox>(window, "Time"); }
 inline ImageBox* firstLogo(const QObject* window) { return control<ImageBox>(window, "Image1"); }
 inline ImageBox* secondLogo(const QObject* window) { return control<ImageBox>(window, "Image30"); }
+
+// The result window.
+inline TextBox* commandBox(const QObject* window) { return control<TextBox>(window, "Text1"); }
+inline TextBox* pathBox(const QObject* window) { return control<TextBox>(window, "path"); }
+inline Button* copyIntoFileButton(const QObject* window) { return control<Button>(window, "Command1"); }
 
 } // namespace hw::test

@@ -6,13 +6,15 @@
 #include "message_composer/form3.h"
 #include "name_composer/form1.h"
 #include "name_composer/form2.h"
+#include "support/name_composer.h"
+#include "support/pixels.h"
+#include "support/rows.h"
 #include "windows.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +24,7 @@
 #include <memory>
 
 using namespace hw;
+namespace handler = hw::test::handler;
 
 namespace {
 
@@ -60,22 +63,6 @@ QStringList runningCaptions(const QStringList& parts)
     return captions;
 }
 
-QColor backgroundOf(const QImage& image)
-{
-    QHash<QRgb, int> count;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++count[image.pixel(x, y)];
-    QRgb most = 0;
-    int best = -1;
-    for (auto it = count.cbegin(); it != count.cend(); ++it)
-        if (it.value() > best) {
-            best = it.value();
-            most = it.key();
-        }
-    return QColor::fromRgb(most);
-}
-
 bool isInk(const QColor& pixel, const QColor& background)
 {
     const int distance = std::abs(pixel.red() - background.red()) + std::abs(pixel.green() - background.green())
@@ -90,13 +77,10 @@ bool isInk(const QColor& pixel, const QColor& background)
 int inkRight(QWidget* window, const QRect& area, int band = 0)
 {
     const QImage image = window->grab(area).toImage();
-    const QColor background = backgroundOf(image);
-    int right = -1;
-    for (int y = band; y < image.height() - band; ++y)
-        for (int x = band; x < image.width() - band; ++x)
-            if (x > right && isInk(image.pixelColor(x, y), background))
-                right = x;
-    return right;
+    const QColor background = test::commonestColour(image);
+    return test::rightmostColumn(
+        image, [&](const QColor& pixel) { return isInk(pixel, background); },
+        image.rect().adjusted(band, band, -band, -band));
 }
 
 } // namespace
@@ -136,7 +120,7 @@ void TestHardInput::init()
 {
     windows = std::make_unique<Windows>([] {});
     main = windows->form1();
-    main->Timer3->stop(); // the title animation plays no part here
+    test::titleTimer(main)->stop(); // the title animation plays no part here
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     dir = std::make_unique<QTemporaryDir>();
@@ -166,10 +150,9 @@ bool TestHardInput::paste(QLineEdit* box, const QString& text)
 // rows stay as designed.
 bool TestHardInput::pasteRows(const QStringList& colourTexts, const QStringList& parts)
 {
-    for (qsizetype k = 0; k < colourTexts.size(); ++k)
-        main->Combo[std::size_t(k)]->setEditText(colourTexts[k]);
+    test::setRows(main, colourTexts, {});
     for (qsizetype k = 0; k < parts.size(); ++k)
-        if (!parts[k].isEmpty() && !paste(main->Text[std::size_t(k)], parts[k]))
+        if (!parts[k].isEmpty() && !paste(test::partBox(main, k + 1), parts[k]))
             return false;
     return true;
 }
@@ -177,8 +160,8 @@ bool TestHardInput::pasteRows(const QStringList& colourTexts, const QStringList&
 // "create name" as the user clicks it, then the one-shot timer's tick.
 Form2* TestHardInput::createName()
 {
-    QTest::mouseClick(main->Command1, Qt::LeftButton);
-    main->Timer1_Timer();
+    QTest::mouseClick(test::createNameButton(main), Qt::LeftButton);
+    test::call(main, handler::PreviewTick);
     return windows->hasForm2() ? windows->form2() : nullptr;
 }
 
@@ -186,9 +169,9 @@ Form2* TestHardInput::createName()
 QByteArray TestHardInput::copyIntoFile(Form2* result)
 {
     const QString path = dir->filePath(QStringLiteral("hueweaver.cfg"));
-    result->path->setText(path);
+    test::pathBox(result)->setText(path);
     result->setClock([] { return Instant; });
-    QTest::mouseClick(result->Command1, Qt::LeftButton);
+    QTest::mouseClick(test::copyIntoFileButton(result), Qt::LeftButton);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return "<not written>";
@@ -206,7 +189,7 @@ void TestHardInput::millionCharacterPartsPastedAndComposed()
                                      "Red",    "24 lightblue", Prompt, Prompt, Prompt};
     QVERIFY2(pasteRows(colourTexts, parts), "a part was not pasted whole");
     for (int k = 0; k < 10; ++k)
-        QCOMPARE(main->Text[std::size_t(k)]->text().size(), 1'000'000);
+        QCOMPARE(test::partBox(main, k + 1)->text().size(), 1'000'000);
 
     Form2* result = createName();
     QVERIFY(result);
@@ -215,8 +198,8 @@ void TestHardInput::millionCharacterPartsPastedAndComposed()
     const QString command = QStringLiteral("seta name \"^1") + parts[0] + parts[1] + parts[2] + QStringLiteral("^d")
                       + parts[3] + parts[4] + parts[5] + QStringLiteral("^y") + parts[6] + parts[7] + parts[8]
                       + parts[9] + QLatin1Char('"');
-    QCOMPARE(result->Text1->text().size(), 12 + 6 + 10'000'000);
-    QVERIFY(result->Text1->text() == command); // QCOMPARE would print ten million characters
+    QCOMPARE(test::commandBox(result)->text().size(), 12 + 6 + 10'000'000);
+    QVERIFY(test::commandBox(result)->text() == command); // QCOMPARE would print ten million characters
 
     const QStringList captions = runningCaptions(parts);
     const quint32 designed = colours::DefaultLabelText.value();
@@ -224,18 +207,16 @@ void TestHardInput::millionCharacterPartsPastedAndComposed()
     const quint32 colours[10] = {Red, Red, Red, desktop, desktop, designed, 0x00004000u, 0x00004000u,
                                  0x00004000u, 0x00004000u};
     for (int k = 0; k < 10; ++k) {
-        QVERIFY2(result->X[std::size_t(k)]->caption() == captions[k], qPrintable(QStringLiteral("X%1").arg(k + 1)));
-        QCOMPARE(result->X[std::size_t(k)]->foreColour().value(), colours[k]);
+        QVERIFY2(test::previewLabel(result, k + 1)->caption() == captions[k],
+                 qPrintable(QStringLiteral("X%1").arg(k + 1)));
+        QCOMPARE(test::previewLabel(result, k + 1)->foreColour().value(), colours[k]);
     }
 
     // Both windows paint with all of it in their boxes and labels; the whole
     // result window, command box included, then row 1's part in red.
     QVERIFY(!main->grab().isNull());
-    const QImage preview = result->grab().toImage().copy(result->X[0]->geometry());
-    int red = 0;
-    for (int y = 0; y < preview.height(); ++y)
-        for (int x = 0; x < preview.width(); ++x)
-            red += preview.pixelColor(x, y) == QColor(255, 0, 0);
+    const QImage preview = result->grab().toImage().copy(test::previewLabel(result, 1)->geometry());
+    const int red = test::countPixels(preview, [](const QColor& pixel) { return pixel == QColor(255, 0, 0); });
     QVERIFY2(red > 0, "row 1's part is not painted in red");
 
     QVERIFY(copyIntoFile(result) == fileOf(command.toUtf8()));
@@ -283,12 +264,10 @@ void TestHardInput::charactersStayLiteral()
     QVERIFY(result);
 
     const QString command = QStringLiteral("seta name ") + body;
-    QCOMPARE(result->Text1->text(), command);
-    const QStringList captions = runningCaptions(parts);
-    for (int k = 0; k < 10; ++k)
-        QCOMPARE(result->X[std::size_t(k)]->caption(), captions[k]);
+    QCOMPARE(test::commandBox(result)->text(), command);
+    QCOMPARE(test::previewCaptions(result), runningCaptions(parts));
     for (qsizetype k = 0; k < parts.size(); ++k)
-        QCOMPARE(main->Text[std::size_t(k)]->text(), parts[k]);
+        QCOMPARE(test::partBox(main, k + 1)->text(), parts[k]);
 
     // The command goes into the file as it stands, in UTF-8, nothing escaped.
     QCOMPARE(copyIntoFile(result), fileOf(command.toUtf8()));
@@ -307,21 +286,16 @@ void TestHardInput::messageWindowKeepsThemLiteral()
     QFETCH(QString, body);
 
     Form3* messages = windows->form3();
-    messages->Combo11->setEditText(QStringLiteral("<b>F1</b>&"));
-    messages->Combo[0]->setEditText(QStringLiteral("01 red"));
-    messages->Combo[1]->setEditText(QStringLiteral("03 yellow"));
-    for (qsizetype k = 0; k < parts.size(); ++k)
-        messages->Text[std::size_t(k)]->setText(parts[k]);
+    test::control<ComboBox>(messages, "Combo11")->setEditText(QStringLiteral("<b>F1</b>&"));
+    test::setRows(messages, {"01 red", "03 yellow"}, parts);
 
-    messages->Command2_Click();
-    const QStringList captions = runningCaptions(parts);
-    for (int k = 0; k < 10; ++k)
-        QCOMPARE(messages->X[std::size_t(k)]->caption(), captions[k]);
-    QCOMPARE(messages->X[0]->foreColour().value(), Red);
-    QCOMPARE(messages->X[1]->foreColour().value(), Yellow);
+    test::call(messages, handler::CreateMessage);
+    QCOMPARE(test::previewCaptions(messages), runningCaptions(parts));
+    QCOMPARE(test::previewLabel(messages, 1)->foreColour().value(), Red);
+    QCOMPARE(test::previewLabel(messages, 2)->foreColour().value(), Yellow);
 
-    messages->Timer1_Timer();
-    QCOMPARE(messages->ausgabe->text(), QStringLiteral("bind <b>F1</b>& ") + body);
+    test::call(messages, handler::BindTick);
+    QCOMPARE(test::control<TextBox>(messages, "ausgabe")->text(), QStringLiteral("bind <b>F1</b>& ") + body);
 }
 
 void TestHardInput::markupIsDrawnNotInterpreted_data()
@@ -345,7 +319,7 @@ void TestHardInput::markupIsDrawnNotInterpreted()
     QFETCH(QString, part);
 
     Form3* messages = windows->form3();
-    messages->Combo[0]->setEditText(QStringLiteral("01 red"));
+    test::colourList(messages, 1)->setEditText(QStringLiteral("01 red"));
 
     struct Place {
         const char* name;
@@ -354,16 +328,16 @@ void TestHardInput::markupIsDrawnNotInterpreted()
         int band; // frame of a text box
     };
     auto placesShowing = [&](const QString& text) {
-        main->Text[0]->setText(text);
+        test::partBox(main, 1)->setText(text);
         Form2* result = createName();
-        messages->Text[0]->setText(text);
-        messages->Command2_Click();
-        result->Text1->setCursorPosition(0); // the cursor paints no ink at the end
-        main->Text[0]->setCursorPosition(0);
-        return std::vector<Place>{{"main window's part box", main, main->Text[0], 3},
-                                  {"result window's command box", result, result->Text1, 3},
-                                  {"result window's preview", result, result->X[0], 0},
-                                  {"message window's preview", messages, messages->X[0], 0}};
+        test::partBox(messages, 1)->setText(text);
+        test::call(messages, handler::CreateMessage);
+        test::commandBox(result)->setCursorPosition(0); // the cursor paints no ink at the end
+        test::partBox(main, 1)->setCursorPosition(0);
+        return std::vector<Place>{{"main window's part box", main, test::partBox(main, 1), 3},
+                                  {"result window's command box", result, test::commandBox(result), 3},
+                                  {"result window's preview", result, test::previewLabel(result, 1), 0},
+                                  {"message window's preview", messages, test::previewLabel(messages, 1), 0}};
     };
 
     std::vector<int> plain;
@@ -411,10 +385,9 @@ void TestHardInput::eachPartShowsInItsOwnColour()
     Form2* result = createName();
     QVERIFY(result);
 
-    const QRect place = result->X[0]->geometry();
+    const QRect place = test::previewLabel(result, 1)->geometry();
     const QImage image = result->grab(place).toImage();
-    const QFontMetricsF metrics(result->X[0]->font());
-    const QColor background(42, 44, 64);
+    const QFontMetricsF metrics(test::previewLabel(result, 1)->font());
     const QColor red(255, 0, 0), yellow(255, 255, 0);
 
     const int firstEnd = int(std::floor(metrics.horizontalAdvance(first)));
@@ -424,7 +397,7 @@ void TestHardInput::eachPartShowsInItsOwnColour()
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            if (pixel == background)
+            if (pixel == test::BackgroundColour)
                 continue;
             const bool inFirst = x < firstEnd - 1;
             const bool inSecond = x >= secondFrom && x < secondEnd;
@@ -480,7 +453,7 @@ void TestHardInput::unencodableCharactersAreReplaced()
     QVERIFY2(pasteRows(colourTexts, parts), "a part was not pasted as it stands");
     Form2* result = createName();
     QVERIFY(result);
-    QCOMPARE(result->X[9]->caption(), parts.join(QString()));
+    QCOMPARE(test::previewLabel(result, 10)->caption(), parts.join(QString()));
     QVERIFY(!result->grab().isNull());
     QVERIFY(!main->grab().isNull());
 

@@ -3,11 +3,11 @@
 // stand-in that paints them as the image boxes used to (the PNG decoded into
 // a pixmap, drawn unscaled at the top-left corner), at the same place in the
 // stack and with the same visibility, and the window is grabbed again. The
-// flat pictures were one colour each (background and side-menu panel
-// 42, 44, 64, each swatch its legend colour); their stand-ins are pixmaps of
-// that colour, as decoding them gave. A colour list, closed and with its
-// drop-down open, is compared the same way with Qt's own editable combo box
-// made as the lists used to be made.
+// flat pictures were one colour each (background and side-menu panel the
+// background colour, each swatch its legend colour); their stand-ins are
+// pixmaps of that colour, as decoding them gave. A colour list, closed and
+// with its drop-down open, is compared the same way with Qt's own editable
+// combo box made as the lists used to be made.
 #include "colors/colour_table.h"
 #include "controls/application.h"
 #include "controls/system_colours.h"
@@ -15,6 +15,9 @@
 #include "message_composer/form3.h"
 #include "name_composer/form1.h"
 #include "name_composer/form2.h"
+#include "support/name_composer.h"
+#include "support/layout_snapshot.h"
+#include "support/rows.h"
 #include "windows.h"
 
 #include <QAbstractItemView>
@@ -31,6 +34,7 @@
 #include <vector>
 
 using namespace hw;
+namespace handler = hw::test::handler;
 
 namespace {
 
@@ -56,7 +60,9 @@ private:
     QPixmap m_picture;
 };
 
-// The old picture of an image box, by the box's window and name.
+// The old picture of an image box, by the box's window and name. The flat
+// ones were one colour at their own size, as the window's layout reference
+// gives them.
 QPixmap oldPicture(const QWidget* window, const ImageBox* box)
 {
     const QString name = box->objectName();
@@ -67,37 +73,27 @@ QPixmap oldPicture(const QWidget* window, const ImageBox* box)
             qWarning("cannot decode %s", file);
         return pixmap;
     };
-    auto flat = [](QSize size, const QColor& colour) {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(colour);
-        return QPixmap::fromImage(image);
-    };
-    const QColor background(42, 44, 64);
-    if ((windowName == QLatin1String("Form3") && name == QLatin1String("shape2")) || name == QLatin1String("Image2"))
-        return flat(QSize(1080, 828), background);
     if (windowName == QLatin1String("Form3") && name == QLatin1String("Image29"))
         return decoded("message_title.png");
-    if (name == QLatin1String("shape2"))
-        return flat(QSize(120, 193), background);
     if (name == QLatin1String("Image29"))
         return decoded("title.png");
     if (name == QLatin1String("Image1"))
         return decoded("logo1.png");
     if (name == QLatin1String("Image30"))
         return decoded("logo2.png");
-    // Image3 .. Image28: the legend's swatches, one colour each.
-    static const QColor swatches[26] = {
-        {247, 28, 26},   {170, 191, 126}, {250, 251, 35}, {81, 81, 231},  {27, 237, 228}, {220, 13, 215},
-        {255, 255, 255}, {197, 141, 67},  {151, 67, 144}, {101, 134, 165}, {175, 13, 114}, {56, 80, 67},
-        {104, 187, 35},  {36, 65, 125},   {57, 127, 13},  {180, 159, 116}, {144, 175, 178}, {78, 43, 67},
-        {68, 88, 37},    {58, 44, 31},    {154, 135, 129}, {36, 31, 35},   {0, 0, 0},      {38, 51, 34},
-        {101, 71, 21},   {45, 48, 67}};
-    const int n = name.mid(5).toInt() - 2;
-    if (n < 1 || n > 26) {
+
+    // The background, the side-menu panel and the legend's swatches.
+    const test::layout::Reference reference = test::layout::readReference(windowName);
+    const QStringList* row = reference.row(name);
+    const auto colour = row ? test::layout::colourOf(row->at(test::layout::Back)) : std::nullopt;
+    const auto place = row ? test::layout::pixelPlace(row->at(test::layout::Geometry)) : std::nullopt;
+    if (!colour || !place) {
         qWarning("no old picture for %s", qPrintable(name));
         return {};
     }
-    return flat(QSize(15, 15), swatches[n - 1]);
+    QImage image(place->size(), QImage::Format_RGB32);
+    image.fill(resolve(*colour));
+    return QPixmap::fromImage(image);
 }
 
 // How two grabs differ, and how many image boxes were replaced.
@@ -237,7 +233,7 @@ void TestPaintedFrames::init()
 {
     windows = std::make_unique<Windows>([] {});
     form = windows->form1();
-    form->Timer3->stop();
+    test::titleTimer(form)->stop();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 }
@@ -255,14 +251,14 @@ void TestPaintedFrames::mainWindow()
 {
     QFETCH(QString, state);
     if (state == QLatin1String("menu")) {
-        form->Command3_Click();
-        QVERIFY(!form->shape2->isHidden());
+        test::call(form, handler::Menu);
+        QVERIFY(!test::menuPanel(form)->isHidden());
     } else if (state == QLatin1String("logo2")) {
-        form->Image1->hide();
-        form->Image30->show();
+        test::firstLogo(form)->hide();
+        test::secondLogo(form)->show();
     } else if (state == QLatin1String("banner")) {
-        form->help3->show();
-        form->Image30->show();
+        test::demoBanner(form)->show();
+        test::secondLogo(form)->show();
     }
     const Comparison c = compareWithOldPictures(form);
     QCOMPARE(c.boxes, 31);
@@ -271,12 +267,9 @@ void TestPaintedFrames::mainWindow()
 
 void TestPaintedFrames::resultWindow()
 {
-    form->Combo[0]->setEditText(QStringLiteral("01 red"));
-    form->Text[0]->setText(QStringLiteral("XYZ"));
-    form->Combo[1]->setEditText(QStringLiteral("03 yellow"));
-    form->Text[1]->setText(QStringLiteral("YourNameHere"));
-    form->Command1_Click();
-    form->Timer1_Timer();
+    test::setRows(form, {"01 red", "03 yellow"}, {"XYZ", "YourNameHere"});
+    test::call(form, handler::CreateName);
+    test::call(form, handler::PreviewTick);
     Form2* result = windows->form2();
     QVERIFY(QTest::qWaitForWindowExposed(result));
     const Comparison c = compareWithOldPictures(result);
@@ -294,7 +287,7 @@ void TestPaintedFrames::messageWindow()
 
 void TestPaintedFrames::colourList()
 {
-    ComboBox* combo = form->Combo[1];
+    ComboBox* combo = test::colourList(form, 2);
     QComboBox* old = oldColourList(form, combo);
     old->show();
     const Comparison c = compareImages(combo->grab().toImage(), old->grab().toImage());
@@ -304,7 +297,7 @@ void TestPaintedFrames::colourList()
 
 void TestPaintedFrames::colourListDropDown()
 {
-    ComboBox* combo = form->Combo[1];
+    ComboBox* combo = test::colourList(form, 2);
     QComboBox* old = oldColourList(form, combo);
     old->show();
 

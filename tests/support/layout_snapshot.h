@@ -152,6 +152,17 @@ inline QString pixelText(const QRect& pixels)
     return QStringLiteral("%1,%2 %3x%4 px").arg(pixels.x()).arg(pixels.y()).arg(pixels.width()).arg(pixels.height());
 }
 
+// A control's place and size, left,top widthxheight in twips, in pixels as
+// the windows convert them.
+inline std::optional<QRect> pixelPlace(const QString& field)
+{
+    static const QRegularExpression place(QStringLiteral("^(-?\\d+),(-?\\d+) (\\d+)x(\\d+)$"));
+    const QRegularExpressionMatch m = place.match(field);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return twipsRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+}
+
 // ---- kinds ----
 
 inline QString kindOf(const QObject* object)
@@ -271,7 +282,6 @@ inline QString normalised(const QString& kind, Column column, const QString& fie
         return field;
     switch (column) {
     case Geometry: {
-        static const QRegularExpression place(QStringLiteral("^(-?\\d+),(-?\\d+) (\\d+)x(\\d+)$"));
         static const QRegularExpression size(QStringLiteral("^(\\d+)x(\\d+)$"));
         if (kind == QLatin1String("Line"))
             return field;
@@ -280,11 +290,8 @@ inline QString normalised(const QString& kind, Column column, const QString& fie
             return m.hasMatch() ? QStringLiteral("%1x%2 px").arg(px(m.captured(1).toInt())).arg(px(m.captured(2).toInt()))
                                 : field;
         }
-        const QRegularExpressionMatch m = place.match(field);
-        if (!m.hasMatch())
-            return field;
-        return pixelText(twipsRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
-                                   m.captured(4).toInt()));
+        const auto place = pixelPlace(field);
+        return place ? pixelText(*place) : field;
     }
     case Text:
     case Tip:
@@ -355,6 +362,54 @@ inline void writeSnapshot(QWidget* window, const QString& folder)
     file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
 
+// A window's reference as read: its rows in file order, each row found by
+// its name, and what could not be read.
+struct Reference {
+    QList<QStringList> rows;
+    QHash<QString, qsizetype> rowOf;
+    QStringList problems;
+
+    const QStringList* row(const QString& name) const
+    {
+        return rowOf.contains(name) ? &rows[rowOf.value(name)] : nullptr;
+    }
+};
+
+inline Reference readReference(const QString& windowName)
+{
+    Reference reference;
+    const QString path = referencePath(windowName);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        reference.problems << QStringLiteral("no reference %1").arg(path);
+        return reference;
+    }
+    bool header = true;
+    int lineNumber = 0;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        ++lineNumber;
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QString at = QStringLiteral("%1:%2: ").arg(path).arg(lineNumber);
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (header) {
+            header = false;
+            if (fields != Columns)
+                reference.problems << at + QStringLiteral("the header is not ") + Columns.join(u' ');
+            continue;
+        }
+        if (fields.size() != ColumnCount) {
+            reference.problems << at + QStringLiteral("%1 columns, not %2").arg(fields.size()).arg(ColumnCount);
+            continue;
+        }
+        if (reference.rowOf.contains(fields[Name]))
+            reference.problems << at + fields[Name] + QStringLiteral(" a second time");
+        reference.rowOf.insert(fields[Name], reference.rows.size());
+        reference.rows << fields;
+    }
+    return reference;
+}
+
 // Every way the window differs from its reference, one line each: the
 // control, the column, what the reference says and what the window has.
 // Empty when they agree.
@@ -364,36 +419,8 @@ inline QStringList differences(QWidget* window)
     if (!folder.isEmpty())
         writeSnapshot(window, folder);
 
-    QStringList found;
-    const QString path = referencePath(window->objectName());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {QStringLiteral("no reference %1").arg(path)};
-
-    QList<QStringList> rows;
-    QHash<QString, qsizetype> rowOf;
-    bool header = true;
-    int lineNumber = 0;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        ++lineNumber;
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList fields = line.split(QLatin1Char('\t'));
-        if (header) {
-            header = false;
-            if (fields != Columns)
-                found << QStringLiteral("%1:%2: the header is not %3").arg(path).arg(lineNumber).arg(Columns.join(u' '));
-            continue;
-        }
-        if (fields.size() != ColumnCount) {
-            found << QStringLiteral("%1:%2: %3 columns, not %4").arg(path).arg(lineNumber).arg(fields.size()).arg(ColumnCount);
-            continue;
-        }
-        if (rowOf.contains(fields[Name]))
-            found << QStringLiteral("%1:%2: %3 a second time").arg(path).arg(lineNumber).arg(fields[Name]);
-        rowOf.insert(fields[Name], rows.size());
-        rows << fields;
-    }
+    const Reference reference = readReference(window->objectName());
+    QStringList found = reference.problems;
 
     QList<QObject*> objects{window};
     objects += namedChildren(window);
@@ -402,11 +429,12 @@ inline QStringList differences(QWidget* window)
         const QString name = object->objectName();
         seen.insert(name);
         const QStringList actual = describe(object);
-        if (!rowOf.contains(name)) {
+        const QStringList* row = reference.row(name);
+        if (!row) {
             found << QStringLiteral("%1 (%2): in the window, not in the reference").arg(name, actual[Kind]);
             continue;
         }
-        const QStringList& expected = rows[rowOf.value(name)];
+        const QStringList& expected = *row;
         if (expected[Kind] != actual[Kind]) {
             found << QStringLiteral("%1 kind: reference %2, window %3").arg(name, expected[Kind], actual[Kind]);
             continue;
@@ -427,7 +455,7 @@ inline QStringList differences(QWidget* window)
         for (const QString& rule : kindRules(object, actual[Kind]))
             found << name + QLatin1Char(' ') + rule;
     }
-    for (const QStringList& row : rows)
+    for (const QStringList& row : reference.rows)
         if (!seen.contains(row[Name]))
             found << QStringLiteral("%1 (%2): in the reference, not in the window").arg(row[Name], row[Kind]);
     return found;

@@ -3,6 +3,7 @@
 #include "name_composer/form1.h"
 #include "name_composer/form2.h"
 #include "support/controls.h"
+#include "support/name_composer.h"
 #include "windows.h"
 
 #include <QApplication>
@@ -132,7 +133,7 @@ void TestKeyboard::enterClicksTheFocusedButton()
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
     if (form == 2) // the file goes where the test may write
-        windows->form2()->path->setText(dir->filePath(QStringLiteral("out.cfg")));
+        test::pathBox(windows->form2())->setText(dir->filePath(QStringLiteral("out.cfg")));
     QWidget* w = window(form);
     QVERIFY(w);
     auto* target = test::control<Button>(w, button);
@@ -149,7 +150,7 @@ void TestKeyboard::enterClicksTheFocusedButton()
     if (form == 1)
         QCOMPARE(ended, button == QLatin1String("Command2") ? 1 : 0);
     if (form == 1 && button == QLatin1String("Command3"))
-        QVERIFY(windows->form1()->shape2->isVisible());
+        QVERIFY(test::menuPanel(windows->form1())->isVisible());
     if (form == 2)
         QVERIFY(QFile::exists(dir->filePath(QStringLiteral("out.cfg"))));
 }
@@ -158,7 +159,7 @@ void TestKeyboard::heldEnterClicksOnce()
 {
     QWidget* w = window(3);
     QVERIFY(w);
-    Button* add = windows->form3()->Command1;
+    Button* add = test::control<Button>(windows->form3(), "Command1");
     QVERIFY(tabTo(add));
     QSignalSpy clicks(add, &QAbstractButton::clicked);
     QKeyEvent first(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -170,7 +171,7 @@ void TestKeyboard::heldEnterClicksOnce()
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(add, &release);
     QCOMPARE(clicks.count(), 1);
-    QCOMPARE(windows->form3()->List1->count(), 1);
+    QCOMPARE(test::control<ListBox>(windows->form3(), "List1")->count(), 1);
 }
 
 void TestKeyboard::enterElsewhereClicksNothing_data()

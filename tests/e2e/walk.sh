@@ -71,15 +71,15 @@ pick_colour() {
 
 # preview_counts SHOT: prints, for the preview area of a result window shot,
 # "RED YELLOW OTHER REDMAXX YELLOWMINX": the pixels of exactly (255,0,0) and
-# (255,255,0), those of neither these nor the background (42,44,64), the
-# rightmost red column and the leftmost yellow column.
+# (255,255,0), those of neither these nor the background, the rightmost red
+# column and the leftmost yellow column.
 preview_counts() {
   convert "$1" -crop "$(twips 5535)x$(twips 375)+$(twips 120)+$(twips 1920)" +repage -alpha off -depth 8 txt:- |
-    awk 'NR > 1 {
+    awk -v background="$background_rgb" 'NR > 1 {
            split($1, at, ","); x = at[1] + 0; c = $2
            if (c == "(255,0,0)") { red++; if (x > redmax) redmax = x }
            else if (c == "(255,255,0)") { yellow++; if (yellowmin == "" || x < yellowmin) yellowmin = x }
-           else if (c != "(42,44,64)") other++
+           else if (c != background) other++
          }
          END { printf "%d %d %d %d %d\n", red, yellow, other, redmax, (yellowmin == "" ? -1 : yellowmin) }'
 }

@@ -9,6 +9,8 @@
 #include "support/pixels.h"
 #include "support/rows.h"
 #include "support/text_box.h"
+#include "support/verify.h"
+#include "support/window_fixture.h"
 #include "windows.h"
 
 #include <QAbstractItemView>
@@ -54,7 +56,7 @@ QString q(const char* text) { return QString::fromUtf8(text); }
 
 } // namespace
 
-class TestForm3 : public QObject {
+class TestForm3 : public QObject, test::WindowFixture<Form3> {
     Q_OBJECT
 private slots:
     void initTestCase() { setupApplication(); }
@@ -93,14 +95,6 @@ private slots:
     void hiddenWindowDoesNotKeepProcessRunning();
 
 private:
-    template <class T = QWidget>
-    T* child(const QString& name) const
-    {
-        return test::control<T>(form, name);
-    }
-    template <class T = QWidget>
-    T* child(const char* name) const { return child<T>(QString::fromLatin1(name)); }
-
     void setRows(const QStringList& colours, const QStringList& parts);
     void showForm();
     void clickEntry(int row, Qt::KeyboardModifiers modifiers = {});
@@ -109,19 +103,16 @@ private:
     QMap<QString, QString> snapshot() const;
     static QString difference(const QMap<QString, QString>& expected, const QMap<QString, QString>& actual);
 
-    std::unique_ptr<Windows> windows;
-    QPointer<Form3> form;
 };
 
 void TestForm3::init()
 {
-    windows = std::make_unique<Windows>([] {});
-    form = windows->form3();
+    open(&Windows::form3);
 }
 
 void TestForm3::cleanup()
 {
-    windows.reset();
+    closeAll();
     QLocale::setDefault(QLocale::c());
 }
 
@@ -220,8 +211,7 @@ QString TestForm3::difference(const QMap<QString, QString>& expected, const QMap
 
 void TestForm3::layoutAtStart()
 {
-    const QStringList differences = test::layout::differences(form);
-    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
+    HW_VERIFY_NONE(test::layout::differences(form));
 }
 
 void TestForm3::createdHiddenWithItsLists()
@@ -231,13 +221,8 @@ void TestForm3::createdHiddenWithItsLists()
     QVERIFY(!form->isVisible());
     QCOMPARE(windows->form3(), form.data()); // one window, created once
 
-    QCOMPARE(form->minimumSize(), form->size());
-    QCOMPARE(form->maximumSize(), form->size());
-    const Qt::WindowFlags flags = form->windowFlags();
+    HW_VERIFY_NONE(test::fixedWindowProblems(form));
     QCOMPARE(form->windowType(), Qt::Window);
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(form->testAttribute(Qt::WA_QuitOnClose));
 
     for (int k = 1; k <= 10; ++k) {

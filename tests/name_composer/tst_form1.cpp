@@ -6,6 +6,8 @@
 #include "support/controls.h"
 #include "support/layout_snapshot.h"
 #include "support/pixels.h"
+#include "support/verify.h"
+#include "support/window_fixture.h"
 #include "windows.h"
 
 #include <QAbstractItemView>
@@ -20,7 +22,7 @@
 
 using namespace hw;
 
-class TestForm1 : public QObject {
+class TestForm1 : public QObject, test::WindowFixture<Form1> {
     Q_OBJECT
 private slots:
     void initTestCase() { setupApplication(); }
@@ -42,45 +44,26 @@ private slots:
     void labelsArePlainText();
     void byeEndsTheProcess();
     void closingTheOnlyWindowEndsTheProcess();
-
-private:
-    template <class T = QWidget>
-    T* child(const char* name) const
-    {
-        return test::control<T>(form, QString::fromLatin1(name));
-    }
-
-    int ended = 0;
-    std::unique_ptr<Windows> windows;
-    QPointer<Form1> form;
 };
 
 void TestForm1::init()
 {
-    ended = 0;
-    windows = std::make_unique<Windows>([this] { ++ended; });
-    form = windows->form1();
+    open(&Windows::form1);
 }
 
 void TestForm1::cleanup()
 {
-    windows.reset();
+    closeAll();
 }
 
 void TestForm1::layoutAtStart()
 {
-    const QStringList differences = test::layout::differences(form);
-    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
+    HW_VERIFY_NONE(test::layout::differences(form));
 }
 
 void TestForm1::windowIsFixedAndOpensCentred()
 {
-    QCOMPARE(form->minimumSize(), form->size());
-    QCOMPARE(form->maximumSize(), form->size());
-    const Qt::WindowFlags flags = form->windowFlags();
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    HW_VERIFY_NONE(test::fixedWindowProblems(form));
     QCOMPARE(form->windowType(), Qt::Window);
     QVERIFY(!form->isVisible()); // the load step ran before any show
 

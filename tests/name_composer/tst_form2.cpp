@@ -5,6 +5,8 @@
 #include "support/controls.h"
 #include "support/layout_snapshot.h"
 #include "support/pixels.h"
+#include "support/verify.h"
+#include "support/window_fixture.h"
 #include "windows.h"
 
 #include <QApplication>
@@ -16,7 +18,7 @@
 
 using namespace hw;
 
-class TestForm2 : public QObject {
+class TestForm2 : public QObject, test::WindowFixture<Form2> {
     Q_OBJECT
 private slots:
     void initTestCase() { setupApplication(); }
@@ -33,44 +35,27 @@ private slots:
     void opensOverTheMainWindowOrTheScreen();
     void closingForgetsTheWindow();
     void previewLabelsDrawPlainTextClipped();
-
-private:
-    template <class T = QWidget>
-    T* child(const QString& name) const
-    {
-        return test::control<T>(form, name);
-    }
-
-    std::unique_ptr<Windows> windows;
-    QPointer<Form2> form;
 };
 
 void TestForm2::init()
 {
-    windows = std::make_unique<Windows>([] {});
-    form = windows->form2();
+    open(&Windows::form2);
 }
 
 void TestForm2::cleanup()
 {
-    windows.reset();
+    closeAll();
 }
 
 void TestForm2::layoutAtStart()
 {
-    const QStringList differences = test::layout::differences(form);
-    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
+    HW_VERIFY_NONE(test::layout::differences(form));
 }
 
 void TestForm2::fixedToolWindowWithoutOwner()
 {
-    QCOMPARE(form->minimumSize(), form->size());
-    QCOMPARE(form->maximumSize(), form->size());
+    HW_VERIFY_NONE(test::fixedWindowProblems(form));
     QCOMPARE(form->windowType(), Qt::Tool); // narrow title bar, no taskbar entry
-    const Qt::WindowFlags flags = form->windowFlags();
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(form->testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(form->testAttribute(Qt::WA_DeleteOnClose));
     QVERIFY(!form->parentWidget());

@@ -18,6 +18,7 @@
 #include "support/name_composer.h"
 #include "support/layout_snapshot.h"
 #include "support/rows.h"
+#include "support/window_fixture.h"
 #include "windows.h"
 
 #include <QAbstractItemView>
@@ -210,12 +211,12 @@ QImage grabOpenPopup(QComboBox* combo)
 
 } // namespace
 
-class TestPaintedFrames : public QObject {
+class TestPaintedFrames : public QObject, test::WindowFixture<Form1> {
     Q_OBJECT
 private slots:
     void initTestCase() { setupApplication(); }
     void init();
-    void cleanup() { windows.reset(); }
+    void cleanup() { closeAll(); }
 
     void mainWindow_data();
     void mainWindow();
@@ -225,14 +226,11 @@ private slots:
     void colourListDropDown();
 
 private:
-    std::unique_ptr<Windows> windows;
-    QPointer<Form1> form;
 };
 
 void TestPaintedFrames::init()
 {
-    windows = std::make_unique<Windows>([] {});
-    form = windows->form1();
+    open(&Windows::form1);
     test::titleTimer(form)->stop();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));

@@ -4,6 +4,7 @@
 #include "name_composer/form1.h"
 #include "support/name_composer.h"
 #include "support/pixels.h"
+#include "support/window_fixture.h"
 #include "windows.h"
 
 #include <QImage>
@@ -27,7 +28,7 @@ const QString Prompt = QStringLiteral("- select a color -");
 
 } // namespace
 
-class TestSideMenu : public QObject {
+class TestSideMenu : public QObject, test::WindowFixture<Form1> {
     Q_OBJECT
 private slots:
     void initTestCase() { setupApplication(); }
@@ -56,21 +57,18 @@ private:
     void fillRowsAsUser();
     bool panelShowsLegend();
 
-    std::unique_ptr<Windows> windows;
-    QPointer<Form1> form;
 };
 
 void TestSideMenu::init()
 {
-    windows = std::make_unique<Windows>([] {});
-    form = windows->form1();
+    open(&Windows::form1);
     // The title animation has nothing to do with these tests.
     test::titleTimer(form)->stop();
 }
 
 void TestSideMenu::cleanup()
 {
-    windows.reset();
+    closeAll();
 }
 
 void TestSideMenu::showWindow()

@@ -1,6 +1,7 @@
 #include "controls/application.h"
 #include "name_composer/form1.h"
 #include "support/name_composer.h"
+#include "support/window_fixture.h"
 #include "windows.h"
 
 #include <QPointer>
@@ -50,7 +51,7 @@ private:
 
 } // namespace
 
-class TestTitleAnimation : public QObject {
+class TestTitleAnimation : public QObject, test::WindowFixture<Form1> {
     Q_OBJECT
 private slots:
     void initTestCase() { setupApplication(); }
@@ -67,19 +68,16 @@ private slots:
 private:
     void tick(int count);
 
-    std::unique_ptr<Windows> windows;
-    QPointer<Form1> form;
 };
 
 void TestTitleAnimation::init()
 {
-    windows = std::make_unique<Windows>([] {});
-    form = windows->form1();
+    open(&Windows::form1);
 }
 
 void TestTitleAnimation::cleanup()
 {
-    windows.reset();
+    closeAll();
 }
 
 void TestTitleAnimation::tick(int count)

@@ -26,8 +26,8 @@ class TestForm1 : public QObject, test::WindowFixture<Form1> {
     Q_OBJECT
 private slots:
     void initTestCase() { setupApplication(); }
-    void init();
-    void cleanup();
+    void init() { open(&Windows::form1); }
+    void cleanup() { closeAll(); }
 
     void layoutAtStart();
     void windowIsFixedAndOpensCentred();
@@ -45,16 +45,6 @@ private slots:
     void byeEndsTheProcess();
     void closingTheOnlyWindowEndsTheProcess();
 };
-
-void TestForm1::init()
-{
-    open(&Windows::form1);
-}
-
-void TestForm1::cleanup()
-{
-    closeAll();
-}
 
 void TestForm1::layoutAtStart()
 {

@@ -22,8 +22,8 @@ class TestForm2 : public QObject, test::WindowFixture<Form2> {
     Q_OBJECT
 private slots:
     void initTestCase() { setupApplication(); }
-    void init();
-    void cleanup();
+    void init() { open(&Windows::form2); }
+    void cleanup() { closeAll(); }
 
     void layoutAtStart();
     void fixedToolWindowWithoutOwner();
@@ -36,16 +36,6 @@ private slots:
     void closingForgetsTheWindow();
     void previewLabelsDrawPlainTextClipped();
 };
-
-void TestForm2::init()
-{
-    open(&Windows::form2);
-}
-
-void TestForm2::cleanup()
-{
-    closeAll();
-}
 
 void TestForm2::layoutAtStart()
 {

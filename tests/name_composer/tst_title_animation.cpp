@@ -55,8 +55,8 @@ class TestTitleAnimation : public QObject, test::WindowFixture<Form1> {
     Q_OBJECT
 private slots:
     void initTestCase() { setupApplication(); }
-    void init();
-    void cleanup();
+    void init() { open(&Windows::form1); }
+    void cleanup() { closeAll(); }
 
     void ticks_data();
     void ticks();
@@ -69,16 +69,6 @@ private:
     void tick(int count);
 
 };
-
-void TestTitleAnimation::init()
-{
-    open(&Windows::form1);
-}
-
-void TestTitleAnimation::cleanup()
-{
-    closeAll();
-}
 
 void TestTitleAnimation::tick(int count)
 {

@@ -165,26 +165,30 @@ inline std::optional<QRect> pixelPlace(const QString& field)
 
 // ---- kinds ----
 
+template <class T>
+bool isA(const QObject* object)
+{
+    return qobject_cast<const T*>(object) != nullptr;
+}
+
+// The kinds of control, and the classes that make them.
+struct KindClass {
+    const char* kind;
+    bool (*is)(const QObject*);
+};
+inline constexpr KindClass Kinds[] = {
+    {"Label", isA<Label>},     {"TextBox", isA<TextBox>},       {"ComboBox", isA<ComboBox>},
+    {"ListBox", isA<ListBox>}, {"CommandButton", isA<Button>},  {"Image", isA<ImageBox>},
+    {"Line", isA<Line>},       {"Timer", isA<QTimer>},
+};
+
 inline QString kindOf(const QObject* object)
 {
     if (object->isWidgetType() && static_cast<const QWidget*>(object)->isWindow())
         return QStringLiteral("Form");
-    if (qobject_cast<const Label*>(object))
-        return QStringLiteral("Label");
-    if (qobject_cast<const TextBox*>(object))
-        return QStringLiteral("TextBox");
-    if (qobject_cast<const ComboBox*>(object))
-        return QStringLiteral("ComboBox");
-    if (qobject_cast<const ListBox*>(object))
-        return QStringLiteral("ListBox");
-    if (qobject_cast<const Button*>(object))
-        return QStringLiteral("CommandButton");
-    if (qobject_cast<const ImageBox*>(object))
-        return QStringLiteral("Image");
-    if (qobject_cast<const Line*>(object))
-        return QStringLiteral("Line");
-    if (qobject_cast<const QTimer*>(object))
-        return QStringLiteral("Timer");
+    for (const KindClass& k : Kinds)
+        if (k.is(object))
+            return QString::fromLatin1(k.kind);
     return QStringLiteral("unknown ") + QString::fromLatin1(object->metaObject()->className());
 }
 

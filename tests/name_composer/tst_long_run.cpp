@@ -106,11 +106,11 @@ void TestLongRun::titleAnimationAndDemoSideBySide()
                 QCOMPARE(test::demoCounter(form)->text(), QStringLiteral("0"));
                 QVERIFY(test::demoBanner(form)->isHidden());
                 QVERIFY(!test::demoTimer(form)->isActive());
-                for (int k = 0; k < 2; ++k) {
-                    QCOMPARE(test::colourList(form, k + 1)->currentText(), Prompt);
-                    QCOMPARE(test::partBox(form, k + 1)->text(), QString());
-                    QCOMPARE(test::colourList(form, k + 1)->backColour().value(), WindowBack);
-                    QCOMPARE(test::partBox(form, k + 1)->backColour().value(), WindowBack);
+                for (int row = 1; row <= 2; ++row) {
+                    QCOMPARE(test::colourList(form, row)->currentText(), Prompt);
+                    QCOMPARE(test::partBox(form, row)->text(), QString());
+                    QCOMPARE(test::colourList(form, row)->backColour().value(), WindowBack);
+                    QCOMPARE(test::partBox(form, row)->backColour().value(), WindowBack);
                 }
                 QCOMPARE(test::createNameButton(form)->backColour().value(), Selection);
                 ++demoRuns;
@@ -153,9 +153,9 @@ void TestLongRun::titleAnimationAndDemoSideBySide()
     QCOMPARE(test::colourList(form, 2)->backColour().value(), WindowBack);
     QCOMPARE(test::partBox(form, 2)->backColour().value(), Highlight);
     QCOMPARE(test::createNameButton(form)->backColour().value(), Selection);
-    for (int k = 2; k < 10; ++k) {
-        QCOMPARE(test::colourList(form, k + 1)->currentText(), Prompt);
-        QCOMPARE(test::partBox(form, k + 1)->text(), QString());
+    for (int row = 3; row <= 10; ++row) {
+        QCOMPARE(test::colourList(form, row)->currentText(), Prompt);
+        QCOMPARE(test::partBox(form, row)->text(), QString());
     }
 
     // Neither touched the other's controls, nor the menu.

@@ -98,9 +98,9 @@ void TestSideMenu::ticks(int count)
 
 void TestSideMenu::fillRowsAsUser()
 {
-    for (int k = 0; k < 10; ++k) {
-        test::colourList(form, k + 1)->setEditText(QStringLiteral("0%1 user").arg(k));
-        test::partBox(form, k + 1)->setText(QStringLiteral("part %1").arg(k + 1));
+    for (int row = 1; row <= 10; ++row) {
+        test::colourList(form, row)->setEditText(QStringLiteral("0%1 user").arg(row - 1));
+        test::partBox(form, row)->setText(QStringLiteral("part %1").arg(row));
     }
 }
 
@@ -242,11 +242,11 @@ void TestSideMenu::demoScript()
 
     // Rows 3 to 10 were emptied at tick 1 and nothing touches them again;
     // the controls whose colours count as normal keep them.
-    for (int k = 2; k < 10; ++k) {
-        QCOMPARE(test::colourList(form, k + 1)->currentText(), Prompt);
-        QCOMPARE(test::partBox(form, k + 1)->text(), QString());
-        QCOMPARE(test::colourList(form, k + 1)->backColour().value(), WindowBack);
-        QCOMPARE(test::partBox(form, k + 1)->backColour().value(), WindowBack);
+    for (int row = 3; row <= 10; ++row) {
+        QCOMPARE(test::colourList(form, row)->currentText(), Prompt);
+        QCOMPARE(test::partBox(form, row)->text(), QString());
+        QCOMPARE(test::colourList(form, row)->backColour().value(), WindowBack);
+        QCOMPARE(test::partBox(form, row)->backColour().value(), WindowBack);
     }
     QCOMPARE(test::control<Button>(form, "Command2")->backColour().value(), Selection);
     QCOMPARE(test::demoBanner(form)->foreColour().value(), Highlight);
@@ -262,10 +262,10 @@ void TestSideMenu::fullRunEndsIdle()
 
     QCOMPARE(test::colourList(form, 1)->backColour(), test::colourList(form, 5)->backColour());
     QVERIFY(test::colourList(form, 1)->backColour() != colours::White);
-    for (int k = 0; k < 10; ++k) {
-        QCOMPARE(test::colourList(form, k + 1)->currentText(), Prompt);
-        QVERIFY(test::partBox(form, k + 1)->text().isEmpty());
-        QCOMPARE(test::colourList(form, k + 1)->count(), 26);
+    for (int row = 1; row <= 10; ++row) {
+        QCOMPARE(test::colourList(form, row)->currentText(), Prompt);
+        QVERIFY(test::partBox(form, row)->text().isEmpty());
+        QCOMPARE(test::colourList(form, row)->count(), 26);
     }
     QVERIFY(test::demoBanner(form)->isHidden());
     QVERIFY(!test::demoTimer(form)->isActive());
@@ -292,9 +292,9 @@ void TestSideMenu::secondRunPlaysFromTheStart()
     ticks(1);
     QCOMPARE(test::demoCounter(form)->text(), QStringLiteral("1"));
     QVERIFY(!test::demoBanner(form)->isHidden());
-    for (int k = 0; k < 10; ++k) {
-        QCOMPARE(test::colourList(form, k + 1)->currentText(), Prompt);
-        QVERIFY(test::partBox(form, k + 1)->text().isEmpty());
+    for (int row = 1; row <= 10; ++row) {
+        QCOMPARE(test::colourList(form, row)->currentText(), Prompt);
+        QVERIFY(test::partBox(form, row)->text().isEmpty());
     }
     ticks(3);
     QCOMPARE(test::colourList(form, 1)->currentText(), QStringLiteral("03 yellow"));
@@ -371,12 +371,12 @@ void TestSideMenu::userEditsDuringRun()
     openMenuAndStart();
     ticks(1);
     // What the user enters in rows 3 to 10 after the clearing tick stays.
-    for (int k = 2; k < 10; ++k) {
-        test::colourList(form, k + 1)->setFocus();
-        test::colourList(form, k + 1)->lineEdit()->selectAll();
-        QTest::keyClicks(test::colourList(form, k + 1)->lineEdit(), QStringLiteral("05 cyan"));
-        test::partBox(form, k + 1)->setFocus();
-        QTest::keyClicks(test::partBox(form, k + 1), QStringLiteral("row%1").arg(k + 1));
+    for (int row = 3; row <= 10; ++row) {
+        test::colourList(form, row)->setFocus();
+        test::colourList(form, row)->lineEdit()->selectAll();
+        QTest::keyClicks(test::colourList(form, row)->lineEdit(), QStringLiteral("05 cyan"));
+        test::partBox(form, row)->setFocus();
+        QTest::keyClicks(test::partBox(form, row), QStringLiteral("row%1").arg(row));
     }
     // What the user types in rows 1 and 2 goes at the demo's next write.
     ticks(5); // tick 6: Text1 "Ja"
@@ -389,9 +389,9 @@ void TestSideMenu::userEditsDuringRun()
     QCOMPARE(test::demoCounter(form)->text(), QStringLiteral("0"));
     QCOMPARE(test::colourList(form, 2)->currentText(), Prompt);
     QVERIFY(test::partBox(form, 1)->text().isEmpty());
-    for (int k = 2; k < 10; ++k) {
-        QCOMPARE(test::colourList(form, k + 1)->currentText(), QStringLiteral("05 cyan"));
-        QCOMPARE(test::partBox(form, k + 1)->text(), QStringLiteral("row%1").arg(k + 1));
+    for (int row = 3; row <= 10; ++row) {
+        QCOMPARE(test::colourList(form, row)->currentText(), QStringLiteral("05 cyan"));
+        QCOMPARE(test::partBox(form, row)->text(), QStringLiteral("row%1").arg(row));
     }
 }
 

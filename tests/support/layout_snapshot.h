@@ -25,12 +25,13 @@
 // A - stands where a column does not apply to the kind. Lines starting
 // with # are comments.
 //
-// Places are compared in pixels, converted as the windows convert them, and
-// colours that are only painted (the window's, a fill's, an opaque label's)
-// are compared as painted; colours that a control keeps are compared as
-// kept, so a system colour must stay that system colour. Beside the
-// columns, every control must be enabled, labels, images and lines must
-// take no focus, and text boxes and lists must be editable.
+// Places are compared in pixels, converted as the windows convert them.
+// Colours that only show on the screen (the window's background, an image
+// box's fill, an opaque label's back) are compared as the screen colours they
+// resolve to; colours that a control keeps are compared as kept, so a system
+// colour must stay that system colour. Beside the columns, every control
+// must be enabled, labels, images and lines must take no focus, and text
+// boxes and drop-down boxes must be editable.
 //
 // With HUEWEAVER_WRITE_LAYOUT set to a folder, the comparison also writes
 // the window as it is to FOLDER/NAME.layout, to start a reference from; the
@@ -52,7 +53,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 #ifndef HUEWEAVER_SOURCE_DIR
 #error "the layout references are found through HUEWEAVER_SOURCE_DIR"
@@ -77,18 +80,21 @@ inline QString referencePath(const QString& windowName)
 
 // ---- texts and values as the table writes them ----
 
+// The characters a quoted text writes with a backslash, and the letter after it.
+inline constexpr std::pair<char16_t, char16_t> Escapes[] = {
+    {u'\\', u'\\'}, {u'"', u'"'}, {u'\t', u't'}, {u'\n', u'n'}, {u'\r', u'r'},
+};
+
 inline QString quoted(const QString& text)
 {
     QString out = QStringLiteral("\"");
     for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'\\': out += QStringLiteral("\\\\"); break;
-        case u'"': out += QStringLiteral("\\\""); break;
-        case u'\t': out += QStringLiteral("\\t"); break;
-        case u'\n': out += QStringLiteral("\\n"); break;
-        case u'\r': out += QStringLiteral("\\r"); break;
-        default: out += c;
-        }
+        const auto* escape = std::find_if(std::begin(Escapes), std::end(Escapes),
+                                          [c](const auto& e) { return e.first == c.unicode(); });
+        if (escape != std::end(Escapes))
+            out += QLatin1Char('\\') + QChar(escape->second);
+        else
+            out += c;
     }
     return out + QLatin1Char('"');
 }
@@ -99,22 +105,21 @@ inline std::optional<QString> unquoted(const QString& field)
         return std::nullopt;
     QString text;
     for (qsizetype i = 1; i < field.size() - 1; ++i) {
-        QChar c = field.at(i);
+        const QChar c = field.at(i);
         if (c == QLatin1Char('"'))
             return std::nullopt; // an unescaped quote inside
-        if (c == QLatin1Char('\\')) {
-            if (++i >= field.size() - 1)
-                return std::nullopt;
-            switch (field.at(i).unicode()) {
-            case u'\\': c = u'\\'; break;
-            case u'"': c = u'"'; break;
-            case u't': c = u'\t'; break;
-            case u'n': c = u'\n'; break;
-            case u'r': c = u'\r'; break;
-            default: return std::nullopt;
-            }
+        if (c != QLatin1Char('\\')) {
+            text += c;
+            continue;
         }
-        text += c;
+        if (++i >= field.size() - 1)
+            return std::nullopt;
+        const QChar letter = field.at(i);
+        const auto* escape = std::find_if(std::begin(Escapes), std::end(Escapes),
+                                          [letter](const auto& e) { return e.second == letter.unicode(); });
+        if (escape == std::end(Escapes))
+            return std::nullopt;
+        text += QChar(escape->first);
     }
     return text;
 }
@@ -241,7 +246,8 @@ inline QStringList describe(QObject* object)
     row[Geometry] = twipsText(widget->geometry());
 
     if (widget->isWindow()) {
-        row[Geometry] = QStringLiteral("%1x%2").arg(widget->width() * TwipsPerPixel).arg(widget->height() * TwipsPerPixel);
+        row[Geometry] =
+            QStringLiteral("%1x%2").arg(widget->width() * TwipsPerPixel).arg(widget->height() * TwipsPerPixel);
         row[Text] = quoted(widget->windowTitle());
         row[Back] = colourText(widget->palette().color(QPalette::Window));
     } else if (auto* label = qobject_cast<Label*>(object)) {
@@ -291,8 +297,9 @@ inline QString normalised(const QString& kind, Column column, const QString& fie
             return field;
         if (kind == QLatin1String("Form")) {
             const QRegularExpressionMatch m = size.match(field);
-            return m.hasMatch() ? QStringLiteral("%1x%2 px").arg(px(m.captured(1).toInt())).arg(px(m.captured(2).toInt()))
-                                : field;
+            if (!m.hasMatch())
+                return field;
+            return QStringLiteral("%1x%2 px").arg(px(m.captured(1).toInt())).arg(px(m.captured(2).toInt()));
         }
         const auto place = pixelPlace(field);
         return place ? pixelText(*place) : field;
@@ -310,7 +317,7 @@ inline QString normalised(const QString& kind, Column column, const QString& fie
         const auto colour = colourOf(field);
         if (!colour)
             return field;
-        // Painted colours: what the colour value shows as now.
+        // Colours that only show on the screen: the screen colour now.
         if (kind == QLatin1String("Form") || kind == QLatin1String("Label") || kind == QLatin1String("Image"))
             return resolve(*colour).name();
         return colourText(*colour);
@@ -329,7 +336,8 @@ inline QStringList kindRules(const QObject* object, const QString& kind)
         return broken;
     if (!widget->isEnabled())
         broken << QStringLiteral("enabled: disabled");
-    const bool painted = kind == QLatin1String("Label") || kind == QLatin1String("Image") || kind == QLatin1String("Line");
+    const bool painted =
+        kind == QLatin1String("Label") || kind == QLatin1String("Image") || kind == QLatin1String("Line");
     if (painted && widget->focusPolicy() != Qt::NoFocus)
         broken << QStringLiteral("focus: takes the focus, as no label, image or line may");
     if (const auto* box = qobject_cast<const QLineEdit*>(object); box && box->isReadOnly())

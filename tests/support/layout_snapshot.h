@@ -271,9 +271,9 @@ inline QStringList describe(QObject* object)
         const QPoint from = line->from(), to = line->to();
         row[Geometry] = QStringLiteral("%1,%2 to %3,%4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y());
         // The line's own box must run from end to end, one pixel wide or high.
-        const QRect box(QPoint(px(std::min(from.x(), to.x())), px(std::min(from.y(), to.y()))),
-                        QPoint(px(std::max(from.x(), to.x())), px(std::max(from.y(), to.y()))));
-        if (line->geometry() != box || (box.width() != 1 && box.height() != 1))
+        const QRect span(QPoint(px(std::min(from.x(), to.x())), px(std::min(from.y(), to.y()))),
+                         QPoint(px(std::max(from.x(), to.x())), px(std::max(from.y(), to.y()))));
+        if (line->geometry() != span || (span.width() != 1 && span.height() != 1))
             row[Geometry] += QStringLiteral(" placed at ") + pixelText(line->geometry());
         row[Fore] = line->colour() == colours::DefaultLine ? Default : colourText(line->colour());
         row[Font] = None;

@@ -155,43 +155,28 @@ void TestForm3::dragOverList1(const QList<int>& rows)
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(rows.last()));
 }
 
-// Everything the window's handlers could change, control by control.
+// Everything the window's handlers could change, control by control: each
+// column of its layout, the entries of its lists and whether its timer runs.
 QMap<QString, QString> TestForm3::snapshot() const
 {
     QMap<QString, QString> state;
-    const auto children = form->findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QObject* object : children) {
+    for (QObject* object : test::layout::namedChildren(form)) {
         const QString name = object->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-            continue;
+        const QStringList row = test::layout::describe(object);
+        for (int column = test::layout::Geometry; column < test::layout::ColumnCount; ++column)
+            state[name + QLatin1Char('.') + test::layout::Columns[column]] = row[column];
         if (auto* timer = qobject_cast<QTimer*>(object)) {
             state[name + ".active"] = timer->isActive() ? "yes" : "no";
-            continue;
-        }
-        auto* widget = qobject_cast<QWidget*>(object);
-        if (!widget)
-            continue;
-        state[name + ".hidden"] = widget->isHidden() ? "yes" : "no";
-        state[name + ".geometry"] = QStringLiteral("%1,%2 %3x%4")
-                                        .arg(widget->x()).arg(widget->y()).arg(widget->width()).arg(widget->height());
-        if (auto* label = qobject_cast<Label*>(widget)) {
-            state[name + ".caption"] = label->caption();
-            state[name + ".foreColour"] = QString::number(label->foreColour().value(), 16);
-        } else if (auto* combo = qobject_cast<ComboBox*>(widget)) {
+        } else if (auto* combo = qobject_cast<ComboBox*>(object)) {
             QStringList entries;
             for (int i = 0; i < combo->count(); ++i)
                 entries << combo->itemText(i);
-            state[name + ".text"] = combo->currentText();
             state[name + ".entries"] = entries.join(u'\n');
-        } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        } else if (auto* list = qobject_cast<QListWidget*>(object)) {
             QStringList entries;
             for (int i = 0; i < list->count(); ++i)
                 entries << list->item(i)->text();
             state[name + ".entries"] = entries.join(u'\n');
-        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            state[name + ".text"] = edit->text();
-        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            state[name + ".caption"] = button->text();
         }
     }
     return state;
@@ -803,12 +788,13 @@ void TestForm3::resetChangesOnlyItsTexts()
     QTest::mouseClick(child("Command5"), Qt::LeftButton);
 
     QMap<QString, QString> expected = snapshot();
+    const QString empty = test::layout::quoted(QString());
     for (int k = 1; k <= 10; ++k) {
-        expected[QStringLiteral("Text%1.text").arg(k)] = QString();
-        expected[QStringLiteral("Combo%1.text").arg(k)] = Prompt;
+        expected[QStringLiteral("Text%1.text").arg(k)] = empty;
+        expected[QStringLiteral("Combo%1.text").arg(k)] = test::layout::quoted(Prompt);
     }
-    expected[QStringLiteral("Text11.text")] = QString();
-    expected[QStringLiteral("Combo11.text")] = KeyPrompt;
+    expected[QStringLiteral("Text11.text")] = empty;
+    expected[QStringLiteral("Combo11.text")] = test::layout::quoted(KeyPrompt);
 
     QTest::mouseClick(child("Command3"), Qt::LeftButton);
     QString diff = difference(expected, snapshot());

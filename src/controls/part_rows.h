@@ -1,7 +1,9 @@
 #pragma once
 
 #include "colors/composition.h"
-#include "controls/widgets.h"
+#include "controls/combo_box.h"
+#include "controls/label.h"
+#include "controls/text_box.h"
 
 #include <QFont>
 #include <QRect>

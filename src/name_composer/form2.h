@@ -1,7 +1,11 @@
 #pragma once
 
 #include "colors/composition.h"
-#include "controls/widgets.h"
+#include "controls/button.h"
+#include "controls/image_box.h"
+#include "controls/label.h"
+#include "controls/line.h"
+#include "controls/text_box.h"
 #include "name_composer/output_file.h"
 
 #include <QWidget>

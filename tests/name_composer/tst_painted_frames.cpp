@@ -10,8 +10,10 @@
 // made as the lists used to be made.
 #include "colors/colour_table.h"
 #include "controls/application.h"
+#include "controls/button.h"
+#include "controls/combo_box.h"
+#include "controls/image_box.h"
 #include "controls/system_colours.h"
-#include "controls/widgets.h"
 #include "message_composer/form3.h"
 #include "name_composer/form1.h"
 #include "name_composer/form2.h"

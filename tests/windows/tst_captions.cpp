@@ -1,5 +1,6 @@
 #include "controls/application.h"
-#include "controls/widgets.h"
+#include "controls/button.h"
+#include "controls/label.h"
 #include "message_composer/form3.h"
 #include "name_composer/form1.h"
 #include "name_composer/form2.h"

@@ -11,8 +11,10 @@
 
 namespace hw {
 
-void setupFixedWindow(QWidget* window, QSize clientSize, WindowKind kind)
+void setupFixedWindow(QWidget* window, const QString& name, QSize clientSize, WindowKind kind)
 {
+    window->setObjectName(name);
+    window->setWindowTitle(WindowCaption);
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                             | Qt::MSWindowsFixedSizeDialogHint;
     flags |= kind == WindowKind::Tool ? Qt::Tool : Qt::Window;

@@ -3,6 +3,7 @@
 #include "colors/colour.h"
 
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -14,9 +15,13 @@ enum class WindowKind {
     Message, // like Main, placed where the window system puts new windows
 };
 
-// A top-level window of a fixed client size that the user cannot resize, with
-// a close box and no minimise or maximise button.
-void setupFixedWindow(QWidget* window, QSize clientSize, WindowKind kind);
+// The title every window of the program carries.
+inline const QString WindowCaption = QStringLiteral("Zyr 2 - Hueweaver Editor");
+
+// A top-level window of the program, named `name` and titled WindowCaption,
+// of a fixed client size that the user cannot resize, with a close box and no
+// minimise or maximise button.
+void setupFixedWindow(QWidget* window, const QString& name, QSize clientSize, WindowKind kind);
 
 // Paints the window's own background (what shows where no control lies).
 void setBackColour(QWidget* window, Colour colour);

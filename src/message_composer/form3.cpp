@@ -59,9 +59,7 @@ const QStringList& Form3::keyList()
 Form3::Form3()
     : QWidget(nullptr)
 {
-    setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(Caption);
-    setupFixedWindow(this, QSize(px(9960), px(7320)), WindowKind::Message);
+    setupFixedWindow(this, QStringLiteral("Form3"), QSize(px(9960), px(7320)), WindowKind::Message);
     setBackColour(this, colours::ButtonFace);
 
     buildControls();

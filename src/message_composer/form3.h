@@ -18,7 +18,6 @@
 
 namespace hw {
 
-
 // The message window: ten part rows and a key box that compose a bind
 // command, its overlaid preview, and the binding list of keys and commands.
 // It is created hidden (the name composer reads its quote label) and nothing
@@ -29,7 +28,6 @@ class Form3 : public QWidget {
 public:
     Form3();
 
-    static inline const QString Caption = QStringLiteral("Zyr 2 - Hueweaver Editor");
     static inline const QString NoKeyPrompt = QStringLiteral("- select a key -");
     static inline const QString UnderConstruction = QStringLiteral("Under Construction");
     // What the key box offers, in order. The first entry is a hint, not a key,

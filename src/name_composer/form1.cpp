@@ -8,7 +8,6 @@
 #include "controls/system_colours.h"
 #include "controls/twips.h"
 #include "controls/window_setup.h"
-#include "windows.h"
 
 namespace hw {
 
@@ -36,13 +35,11 @@ constexpr int rowTop(int row) { return 1920 + 360 * (row - 1); } // row 1..10, t
 
 } // namespace
 
-Form1::Form1(Windows& windows)
+Form1::Form1(MainWindowPeers& peers)
     : QWidget(nullptr)
-    , m_windows(windows)
+    , m_peers(peers)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(Caption);
-    setupFixedWindow(this, QSize(px(9120), px(6390)), WindowKind::Main);
+    setupFixedWindow(this, QStringLiteral("Form1"), QSize(px(9120), px(6390)), WindowKind::Main);
     setBackColour(this, colours::White);
     // Closed is gone: its timers stop with it and nothing shows it again.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -204,7 +201,7 @@ void Form1::showEvent(QShowEvent* event)
 
 void Form1::Command2_Click()
 {
-    m_windows.endProcess();
+    m_peers.endProcess();
 }
 
 } // namespace hw

@@ -2,6 +2,7 @@
 // time, their ticks driven by hand in the order the real timers would give
 // them: nothing piles up in the window, and both end where their counters say.
 #include "controls/application.h"
+#include "controls/window_setup.h"
 #include "name_composer/form1.h"
 #include "windows.h"
 
@@ -88,7 +89,7 @@ void TestLongRun::titleAnimationAndDemoSideBySide()
             if (titleTicks % TitleCycle == 0) {
                 // The end of a cycle: counter back to "0", title and first logo back.
                 QCOMPARE(form->Time->text(), QStringLiteral("0"));
-                QCOMPARE(form->windowTitle(), Form1::Caption);
+                QCOMPARE(form->windowTitle(), WindowCaption);
                 QVERIFY(form->Image1->isVisible());
                 QVERIFY(form->Image30->isHidden());
                 if (titleTicks % (TitleCycle * 20) == 0)

@@ -218,12 +218,6 @@ void TestForm1::legend()
                                 "^k  moccasin", "^l  lightblue", "^m  magenta", "^n  forestgreen", "^o  lightpink",
                                 "^q  whitepink", "^u  purple", "^w  black", "^y  lightblue", "^z  darkorange",
                                 "^-  darkgray"};
-    const QColor swatches[26] = {{247, 28, 26},   {170, 191, 126}, {250, 251, 35}, {81, 81, 231},  {27, 237, 228},
-                                 {220, 13, 215},  {255, 255, 255}, {197, 141, 67}, {151, 67, 144}, {101, 134, 165},
-                                 {175, 13, 114},  {56, 80, 67},    {104, 187, 35}, {36, 65, 125},  {57, 127, 13},
-                                 {180, 159, 116}, {144, 175, 178}, {78, 43, 67},   {68, 88, 37},   {58, 44, 31},
-                                 {154, 135, 129}, {36, 31, 35},    {0, 0, 0},      {38, 51, 34},   {101, 71, 21},
-                                 {45, 48, 67}};
     for (int n = 1; n <= 26; ++n) {
         const int left = 480 + 360 * ((n - 1) % 4);
         const int top = 2160 + 360 * ((n - 1) / 4);
@@ -238,8 +232,9 @@ void TestForm1::legend()
         QCOMPARE(swatch->geometry(), twipsRect(left, top, 225, 225));
         const QImage picture = swatch->grab().toImage();
         QCOMPARE(picture.size(), QSize(15, 15));
-        QCOMPARE(picture.pixelColor(0, 0), swatches[n - 1]);
-        QCOMPARE(picture.pixelColor(14, 14), swatches[n - 1]);
+        // The row's swatch colour, as the colour table test has it.
+        QCOMPARE(picture.pixelColor(0, 0), resolve(colourRow(n).swatch));
+        QCOMPARE(picture.pixelColor(14, 14), resolve(colourRow(n).swatch));
     }
     QCOMPARE(child("Image3")->pos(), QPoint(32, 144));  // entry 1 at 480,2160
     QCOMPARE(child("Image28")->pos(), QPoint(56, 288)); // entry 26 at 840,4320

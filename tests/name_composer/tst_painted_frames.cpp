@@ -88,18 +88,12 @@ QPixmap oldPicture(const QWidget* window, const ImageBox* box)
     if (name == QLatin1String("Image30"))
         return decoded("logo2.png");
     // Image3 .. Image28: the legend's swatches, one colour each.
-    static const QColor swatches[26] = {
-        {247, 28, 26},   {170, 191, 126}, {250, 251, 35}, {81, 81, 231},  {27, 237, 228}, {220, 13, 215},
-        {255, 255, 255}, {197, 141, 67},  {151, 67, 144}, {101, 134, 165}, {175, 13, 114}, {56, 80, 67},
-        {104, 187, 35},  {36, 65, 125},   {57, 127, 13},  {180, 159, 116}, {144, 175, 178}, {78, 43, 67},
-        {68, 88, 37},    {58, 44, 31},    {154, 135, 129}, {36, 31, 35},   {0, 0, 0},      {38, 51, 34},
-        {101, 71, 21},   {45, 48, 67}};
     const int n = name.mid(5).toInt() - 2;
     if (n < 1 || n > 26) {
         qWarning("no old picture for %s", qPrintable(name));
         return {};
     }
-    return flat(QSize(15, 15), swatches[n - 1]);
+    return flat(QSize(15, 15), resolve(colourRow(n).swatch));
 }
 
 // How two grabs differ, and how many image boxes were replaced.

@@ -1,4 +1,5 @@
 #include "colors/colour.h"
+#include "colors/colour_table.h"
 #include "controls/application.h"
 #include "controls/system_colours.h"
 #include "name_composer/form1.h"
@@ -111,7 +112,7 @@ bool TestSideMenu::panelShowsLegend()
     int red = 0;
     for (int y = swatch.top(); y <= swatch.bottom(); ++y)
         for (int x = swatch.left(); x <= swatch.right(); ++x)
-            if (shot.pixelColor(x, y) == QColor(247, 28, 26))
+            if (shot.pixelColor(x, y) == resolve(colourRow(1).swatch))
                 ++red;
     return red > swatch.width() * swatch.height() / 2;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "colors/composition.h"
+#include "colors/output_file.h"
 #include "controls/button.h"
 #include "controls/image_box.h"
 #include "controls/label.h"
 #include "controls/line.h"
 #include "controls/text_box.h"
-#include "name_composer/output_file.h"
 
 #include <QWidget>
 

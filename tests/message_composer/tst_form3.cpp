@@ -1,14 +1,14 @@
+#include "app/application.h"
+#include "app/windows.h"
 #include "colors/colour_table.h"
-#include "controls/application.h"
 #include "controls/fonts.h"
 #include "controls/system_colours.h"
 #include "controls/twips.h"
 #include "message_composer/form3.h"
-#include "support/controls.h"
 #include "name_composer/form1.h"
+#include "support/controls.h"
 #include "support/event_loop.h"
 #include "support/text_box.h"
-#include "windows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,12 +1,12 @@
+#include "app/application.h"
+#include "app/windows.h"
 #include "colors/colour_table.h"
-#include "controls/application.h"
 #include "controls/system_colours.h"
 #include "message_composer/form3.h"
 #include "name_composer/form1.h"
 #include "name_composer/form2.h"
 #include "support/event_loop.h"
 #include "support/text_box.h"
-#include "windows.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,11 +1,11 @@
+#include "app/application.h"
+#include "app/windows.h"
 #include "colors/colour_table.h"
-#include "controls/application.h"
 #include "controls/system_colours.h"
 #include "controls/twips.h"
 #include "name_composer/form1.h"
-#include "support/event_loop.h"
 #include "support/controls.h"
-#include "windows.h"
+#include "support/event_loop.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

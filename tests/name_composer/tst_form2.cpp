@@ -1,10 +1,10 @@
-#include "controls/application.h"
+#include "app/application.h"
+#include "app/windows.h"
 #include "controls/system_colours.h"
 #include "controls/twips.h"
 #include "name_composer/form1.h"
 #include "name_composer/form2.h"
 #include "support/controls.h"
-#include "windows.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,10 +1,10 @@
 // The title animation and the autocolor demo running side by side for a long
 // time, their ticks driven by hand in the order the real timers would give
 // them: nothing piles up in the window, and both end where their counters say.
-#include "controls/application.h"
+#include "app/application.h"
+#include "app/windows.h"
 #include "controls/window_setup.h"
 #include "name_composer/form1.h"
-#include "windows.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,9 +1,9 @@
+#include "app/application.h"
+#include "app/windows.h"
 #include "colors/colour.h"
 #include "colors/colour_table.h"
-#include "controls/application.h"
 #include "controls/system_colours.h"
 #include "name_composer/form1.h"
-#include "windows.h"
 
 #include <QImage>
 #include <QLineEdit>

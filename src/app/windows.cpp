@@ -1,4 +1,4 @@
-#include "windows.h"
+#include "app/windows.h"
 
 #include "controls/window_setup.h"
 #include "message_composer/form3.h"

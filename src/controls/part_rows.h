@@ -20,6 +20,9 @@ using PreviewLabels = std::array<Label*, PartRowCount>;  // X1..X10
 // The rows as a composer reads them: each colour list's text and each part.
 PartRows readPartRows(const ColourLists& lists, const PartBoxes& parts);
 
+// The hints on the first three part boxes: what goes in them.
+void setPartToolTips(const PartBoxes& parts);
+
 // Makes X10 first and X1 last, all at one place, so that X1 lies on top and
 // each part of the text shows in the colour of the label that first holds
 // it. The font is drawn without antialiasing: the soft edges of a letter

@@ -2,6 +2,7 @@
 
 #include "colors/colour.h"
 
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -25,6 +26,9 @@ void setupFixedWindow(QWidget* window, const QString& name, QSize clientSize, Wi
 
 // Paints the window's own background (what shows where no control lies).
 void setBackColour(QWidget* window, Colour colour);
+
+// The keyboard order of a window's controls: Tab goes from each to the next.
+void chainTabOrder(const QList<QWidget*>& order);
 
 // Moves a window, before it is mapped, so that it stands in the centre of
 // the screen it is on.

@@ -127,9 +127,7 @@ void Form1::buildControls()
         text->setBackColour(colours::WindowBackground);
         Text[k - 1] = text;
     }
-    Text[0]->setToolTip(QStringLiteral("example: XYZ (for clan name)"));
-    Text[1]->setToolTip(QStringLiteral("example: YourNameHere (for your name)"));
-    Text[2]->setToolTip(QStringLiteral("leave blank if you don't need the rest of the fields"));
+    setPartToolTips(Text);
 
     Command1 = makeButton(this, QStringLiteral("Command1"), twipsRect(7680, 5880, 1215, 285),
                           QStringLiteral("create name"));
@@ -150,8 +148,7 @@ void Form1::buildControls()
     for (TextBox* text : Text)
         order << text;
     order << Command1 << Command2 << Command3;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder(order);
     Combo[0]->setFocus();
 
     Timer1 = makeTimer(this, QStringLiteral("Timer1"), 1);

@@ -48,8 +48,7 @@ void Form2::buildControls()
     Command1 = makeButton(this, QStringLiteral("Command1"), twipsRect(2160, 3120, 1335, 285),
                           QStringLiteral("copy into file:"));
 
-    setTabOrder(Text1, path);
-    setTabOrder(path, Command1);
+    chainTabOrder({Text1, path, Command1});
     Text1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);

@@ -7,7 +7,7 @@
 //         own font helpers) and the application's default font
 #include "first_frame.h"
 
-#include "controls/application.h"
+#include "app/application.h"
 #include "controls/fonts.h"
 
 #include <QApplication>

@@ -3,15 +3,15 @@
 // parts, and the output file write. scripts/bench runs them and turns the
 // pairs into ratios. (Start-up is measured as a whole process:
 // startup_bench.cpp.)
+#include "app/application.h"
+#include "app/windows.h"
 #include "colors/colour_table.h"
 #include "colors/composition.h"
-#include "controls/application.h"
+#include "colors/output_file.h"
 #include "controls/system_colours.h"
 #include "message_composer/form3.h"
 #include "name_composer/form1.h"
 #include "name_composer/form2.h"
-#include "name_composer/output_file.h"
-#include "windows.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -9,11 +9,11 @@
 // has its own benchmark: startup_bench.cpp.)
 #include "quiet_messages.h"
 #include "window_paints.h"
+#include "app/application.h"
+#include "app/windows.h"
 #include "colors/colour_table.h"
-#include "controls/application.h"
 #include "name_composer/form1.h"
 #include "name_composer/form2.h"
-#include "windows.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -7,6 +7,9 @@
 // Everything is drawn from code rather than kept as hand-made artwork, so a
 // colour or a size can be changed here and the whole set redrawn alike.
 
+#include "colors/colour_table.h"
+#include "controls/pictures.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFont>
@@ -20,7 +23,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -28,22 +30,15 @@ namespace {
 
 // The window's own background: every opaque picture is painted on it so
 // that it blends into the window without a visible edge.
-const QColor kBackground(42, 44, 64);
+const QColor kBackground = hw::pictures::BackgroundColour;
 const QColor kShadow(12, 13, 22, 170);
 
-// The 26 colours the game knows, in the order of their swatches.
-const std::array<QColor, 26> kPalette{{
-    {247, 28, 26},   {170, 191, 126}, {250, 251, 35},  {81, 81, 231},
-    {27, 237, 228},  {220, 13, 215},  {255, 255, 255}, {197, 141, 67},
-    {151, 67, 144},  {101, 134, 165}, {175, 13, 114},  {56, 80, 67},
-    {104, 187, 35},  {36, 65, 125},   {57, 127, 13},   {180, 159, 116},
-    {144, 175, 178}, {78, 43, 67},    {68, 88, 37},    {58, 44, 31},
-    {154, 135, 129}, {36, 31, 35},    {0, 0, 0},       {38, 51, 34},
-    {101, 71, 21},   {45, 48, 67},
-}};
-
-// Palette entry by its 1-based swatch number, as the player sees it.
-QColor pal(int n) { return kPalette.at(static_cast<std::size_t>(n - 1)); }
+// A colour of the table by its row number (1..26), as the player sees it:
+// the colour of its swatch in the legend.
+QColor pal(int n) {
+    const hw::Colour c = hw::colourRow(n).swatch;
+    return QColor(c.red(), c.green(), c.blue());
+}
 
 // The bright palette colours that read well as letters on the dark
 // background, in an order where neighbours always contrast.
@@ -285,9 +280,8 @@ void makeLogo1() {
         const bool light =
             0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue() > 140;
         p.setPen(light ? QColor(28, 29, 42) : QColor(250, 250, 255));
-        // The chip shows the game's own caret code of that palette entry.
-        static const char* const caretChars = "1234567bcdefgijklmnoquwyz-";
-        const QString label = QStringLiteral("^") + QLatin1Char(caretChars[codes[i] - 1]);
+        // The chip shows the game's own caret code of that colour.
+        const QString label = hw::colourRow(codes[i]).caretCode;
         const qreal tw = fm.horizontalAdvance(label);
         p.drawText(QPointF(chip.center().x() - tw / 2.0,
                            chip.center().y() + (fm.ascent() - fm.descent()) / 2.0),

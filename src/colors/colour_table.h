@@ -14,6 +14,7 @@ struct ColourRow {
     QString label;     // "01 red" .. "26 darkgray": the only key that selects the row
     QString caretCode; // what the game's console reads as a colour switch
     Colour preview;    // the screen colour of the previews
+    Colour swatch;     // the colour of the row's swatch in the colour legend
 };
 
 inline constexpr int ColourRowCount = 26;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "colors/colour.h"
-#include "controls/widgets.h"
+#include "controls/button.h"
+#include "controls/image_box.h"
+#include "controls/label.h"
+#include "controls/line.h"
 
 #include <QFont>
 #include <QRect>

@@ -12,6 +12,13 @@ PartRows readPartRows(const ColourLists& lists, const PartBoxes& parts)
     return rows;
 }
 
+void setPartToolTips(const PartBoxes& parts)
+{
+    parts[0]->setToolTip(QStringLiteral("example: XYZ (for clan name)"));
+    parts[1]->setToolTip(QStringLiteral("example: YourNameHere (for your name)"));
+    parts[2]->setToolTip(QStringLiteral("leave blank if you don't need the rest of the fields"));
+}
+
 PreviewLabels makePreviewLabels(QWidget* parent, QRect geometry, QFont font)
 {
     font.setStyleStrategy(QFont::NoAntialias);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "colors/composition.h"
-#include "controls/widgets.h"
+#include "controls/combo_box.h"
+#include "controls/label.h"
+#include "controls/text_box.h"
 
 #include <QFont>
 #include <QRect>
@@ -17,6 +19,9 @@ using PreviewLabels = std::array<Label*, PartRowCount>;  // X1..X10
 
 // The rows as a composer reads them: each colour list's text and each part.
 PartRows readPartRows(const ColourLists& lists, const PartBoxes& parts);
+
+// The hints on the first three part boxes: what goes in them.
+void setPartToolTips(const PartBoxes& parts);
 
 // Makes X10 first and X1 last, all at one place, so that X1 lies on top and
 // each part of the text shows in the colour of the label that first holds

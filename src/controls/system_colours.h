@@ -37,6 +37,14 @@ private:
 
 inline QColor resolve(Colour colour) { return SystemColours::instance().resolve(colour); }
 
+// Calls `apply` whenever a system colour changes, for as long as `control`
+// lives, so that a control set to a system colour keeps following it.
+template <class Apply>
+void followSystemColours(QObject* control, Apply apply)
+{
+    QObject::connect(&SystemColours::instance(), &SystemColours::changed, control, apply);
+}
+
 // Colours the windows leave to the toolkit. The background picture is a dark
 // flat colour, so both are light enough to read on it.
 namespace colours {

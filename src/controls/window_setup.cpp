@@ -11,8 +11,10 @@
 
 namespace hw {
 
-void setupFixedWindow(QWidget* window, QSize clientSize, WindowKind kind)
+void setupFixedWindow(QWidget* window, const QString& name, QSize clientSize, WindowKind kind)
 {
+    window->setObjectName(name);
+    window->setWindowTitle(WindowCaption);
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                             | Qt::MSWindowsFixedSizeDialogHint;
     flags |= kind == WindowKind::Tool ? Qt::Tool : Qt::Window;
@@ -30,6 +32,12 @@ void setBackColour(QWidget* window, Colour colour)
     pal.setColor(QPalette::Window, resolve(colour));
     window->setPalette(pal);
     window->setAutoFillBackground(true);
+}
+
+void chainTabOrder(const QList<QWidget*>& order)
+{
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void centreOnScreen(QWidget* window)

@@ -2,7 +2,9 @@
 
 #include "colors/colour.h"
 
+#include <QList>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -14,12 +16,19 @@ enum class WindowKind {
     Message, // like Main, placed where the window system puts new windows
 };
 
-// A top-level window of a fixed client size that the user cannot resize, with
-// a close box and no minimise or maximise button.
-void setupFixedWindow(QWidget* window, QSize clientSize, WindowKind kind);
+// The title every window of the program carries.
+inline const QString WindowCaption = QStringLiteral("Zyr 2 - Hueweaver Editor");
+
+// A top-level window of the program, named `name` and titled WindowCaption,
+// of a fixed client size that the user cannot resize, with a close box and no
+// minimise or maximise button.
+void setupFixedWindow(QWidget* window, const QString& name, QSize clientSize, WindowKind kind);
 
 // Paints the window's own background (what shows where no control lies).
 void setBackColour(QWidget* window, Colour colour);
+
+// The keyboard order of a window's controls: Tab goes from each to the next.
+void chainTabOrder(const QList<QWidget*>& order);
 
 // Moves a window, before it is mapped, so that it stands in the centre of
 // the screen it is on.

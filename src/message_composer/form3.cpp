@@ -59,9 +59,7 @@ const QStringList& Form3::keyList()
 Form3::Form3()
     : QWidget(nullptr)
 {
-    setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(Caption);
-    setupFixedWindow(this, QSize(px(9960), px(7320)), WindowKind::Message);
+    setupFixedWindow(this, QStringLiteral("Form3"), QSize(px(9960), px(7320)), WindowKind::Message);
     setBackColour(this, colours::ButtonFace);
 
     buildControls();
@@ -123,9 +121,7 @@ void Form3::buildControls()
         text->setFont(lc825);
         Text[std::size_t(k - 1)] = text;
     }
-    Text[0]->setToolTip(QStringLiteral("example: XYZ (for clan name)"));
-    Text[1]->setToolTip(QStringLiteral("example: YourNameHere (for your name)"));
-    Text[2]->setToolTip(QStringLiteral("leave blank if you don't need the rest of the fields"));
+    setPartToolTips(Text);
 
     Combo11 = make<ComboBox>(this, QStringLiteral("Combo11"), twipsRect(960, 4800, 2775, 285));
     Combo11->setFont(lc825);
@@ -162,8 +158,7 @@ void Form3::buildControls()
         order << Combo[std::size_t(k - 1)];
     order << Combo11 << ausgabe << Command1 << Command2 << Command3 << info << Command4 << Text11 << List1 << info2
           << List2 << Command5;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder(order);
     Text[PartRowCount - 1]->setFocus();
 
     Timer1 = makeTimer(this, QStringLiteral("Timer1"), 1);

@@ -1,7 +1,13 @@
 #pragma once
 
 #include "colors/composition.h"
-#include "controls/widgets.h"
+#include "controls/button.h"
+#include "controls/combo_box.h"
+#include "controls/image_box.h"
+#include "controls/label.h"
+#include "controls/line.h"
+#include "controls/list_box.h"
+#include "controls/text_box.h"
 
 #include <QListWidget>
 #include <QStringList>
@@ -11,7 +17,6 @@
 #include <array>
 
 namespace hw {
-
 
 // The message window: ten part rows and a key box that compose a bind
 // command, its overlaid preview, and the binding list of keys and commands.
@@ -23,7 +28,6 @@ class Form3 : public QWidget {
 public:
     Form3();
 
-    static inline const QString Caption = QStringLiteral("Zyr 2 - Hueweaver Editor");
     static inline const QString NoKeyPrompt = QStringLiteral("- select a key -");
     static inline const QString UnderConstruction = QStringLiteral("Under Construction");
     // What the key box offers, in order. The first entry is a hint, not a key,

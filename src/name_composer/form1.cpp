@@ -8,41 +8,31 @@
 #include "controls/system_colours.h"
 #include "controls/twips.h"
 #include "controls/window_setup.h"
-#include "windows.h"
 
 namespace hw {
 
 namespace {
 
-struct LegendEntry {
-    const char* toolTip;
-    int r, g, b;
-};
-
-// The legend's tool tips and swatch colours, entry 1..26.
-constexpr LegendEntry Legend[26] = {
-    {"^1   red", 247, 28, 26},       {"^2  olivegreen", 170, 191, 126}, {"^3  yellow", 250, 251, 35},
-    {"^4  MidnightBlue", 81, 81, 231}, {"^5  cyan", 27, 237, 228},      {"^6  pink", 220, 13, 215},
-    {"^7  white", 255, 255, 255},    {"^b  orange", 197, 141, 67},     {"^c  redorange", 151, 67, 144},
-    {"^d  dodgerblue", 101, 134, 165}, {"^e  deeppink", 175, 13, 114},  {"^f  skyblue", 56, 80, 67},
-    {"^g  limegreen", 104, 187, 35}, {"^i  steelblue", 36, 65, 125},    {"^j  lightgreen", 57, 127, 13},
-    {"^k  moccasin", 180, 159, 116}, {"^l  lightblue", 144, 175, 178},  {"^m  magenta", 78, 43, 67},
-    {"^n  forestgreen", 68, 88, 37}, {"^o  lightpink", 58, 44, 31},     {"^q  whitepink", 154, 135, 129},
-    {"^u  purple", 36, 31, 35},      {"^w  black", 0, 0, 0},            {"^y  lightblue", 38, 51, 34},
-    {"^z  darkorange", 101, 71, 21}, {"^-  darkgray", 45, 48, 67},
+// The tool tips of the legend's numbers, entry 1..26. (The swatches take
+// their colours from the colour table.)
+constexpr const char* LegendToolTips[ColourRowCount] = {
+    "^1   red",       "^2  olivegreen", "^3  yellow",      "^4  MidnightBlue", "^5  cyan",
+    "^6  pink",       "^7  white",      "^b  orange",      "^c  redorange",    "^d  dodgerblue",
+    "^e  deeppink",   "^f  skyblue",    "^g  limegreen",   "^i  steelblue",    "^j  lightgreen",
+    "^k  moccasin",   "^l  lightblue",  "^m  magenta",     "^n  forestgreen",  "^o  lightpink",
+    "^q  whitepink",  "^u  purple",     "^w  black",       "^y  lightblue",    "^z  darkorange",
+    "^-  darkgray",
 };
 
 constexpr int rowTop(int row) { return 1920 + 360 * (row - 1); } // row 1..10, twips
 
 } // namespace
 
-Form1::Form1(Windows& windows)
+Form1::Form1(MainWindowPeers& peers)
     : QWidget(nullptr)
-    , m_windows(windows)
+    , m_peers(peers)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(Caption);
-    setupFixedWindow(this, QSize(px(9120), px(6390)), WindowKind::Main);
+    setupFixedWindow(this, QStringLiteral("Form1"), QSize(px(9120), px(6390)), WindowKind::Main);
     setBackColour(this, colours::White);
     // Closed is gone: its timers stop with it and nothing shows it again.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -71,16 +61,15 @@ void Form1::buildControls()
     }
 
     const QFont numberFont = fonts::microsoftSansSerif(8.25);
-    for (int n = 1; n <= 26; ++n) {
+    for (int n = 1; n <= ColourRowCount; ++n) {
         const int left = 480 + 360 * ((n - 1) % 4);
         const int top = 2160 + 360 * ((n - 1) / 4);
-        const LegendEntry& entry = Legend[n - 1];
         ImageBox* swatch = makeFill(this, QStringLiteral("Image%1").arg(2 + n),
                                     QRect(QPoint(px(left), px(top)), pictures::SwatchSize),
-                                    QColor(entry.r, entry.g, entry.b));
+                                    resolve(colourRow(n).swatch));
         Label* number = makeLabel(this, QStringLiteral("Label%1").arg(20 + n), twipsRect(left, top, 255, 255),
                                   QString::number(n), numberFont);
-        number->setToolTip(QString::fromLatin1(entry.toolTip));
+        number->setToolTip(QString::fromLatin1(LegendToolTips[n - 1]));
         number->setOutlined(true); // light digits on the yellow or white swatch would vanish
         if (n == 23)
             number->setForeColour(colours::White); // a dark number would vanish on the black swatch
@@ -138,9 +127,7 @@ void Form1::buildControls()
         text->setBackColour(colours::WindowBackground);
         Text[k - 1] = text;
     }
-    Text[0]->setToolTip(QStringLiteral("example: XYZ (for clan name)"));
-    Text[1]->setToolTip(QStringLiteral("example: YourNameHere (for your name)"));
-    Text[2]->setToolTip(QStringLiteral("leave blank if you don't need the rest of the fields"));
+    setPartToolTips(Text);
 
     Command1 = makeButton(this, QStringLiteral("Command1"), twipsRect(7680, 5880, 1215, 285),
                           QStringLiteral("create name"));
@@ -161,8 +148,7 @@ void Form1::buildControls()
     for (TextBox* text : Text)
         order << text;
     order << Command1 << Command2 << Command3;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder(order);
     Combo[0]->setFocus();
 
     Timer1 = makeTimer(this, QStringLiteral("Timer1"), 1);
@@ -204,7 +190,7 @@ void Form1::showEvent(QShowEvent* event)
 
 void Form1::Command2_Click()
 {
-    m_windows.endProcess();
+    m_peers.endProcess();
 }
 
 } // namespace hw

@@ -1,7 +1,13 @@
 #pragma once
 
 #include "colors/composition.h"
-#include "controls/widgets.h"
+#include "controls/button.h"
+#include "controls/combo_box.h"
+#include "controls/image_box.h"
+#include "controls/label.h"
+#include "controls/line.h"
+#include "controls/text_box.h"
+#include "name_composer/main_window_peers.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -10,17 +16,13 @@
 
 namespace hw {
 
-class Windows;
-
 // The main window: ten part rows, "create name", "bye" and "menü", the colour
 // legend, the side menu with the autocolor demo, and the title animation.
 // Its state lives in its controls, reached by their names.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form1(Windows& windows);
-
-    static inline const QString Caption = QStringLiteral("Zyr 2 - Hueweaver Editor");
+    explicit Form1(MainWindowPeers& peers);
 
     // Part rows 1..10 (index 0 is row 1).
     std::array<ComboBox*, PartRowCount> Combo{};   // Combo1..Combo10
@@ -83,7 +85,7 @@ private:
     void buildControls();
     void Form_Load();
 
-    Windows& m_windows;
+    MainWindowPeers& m_peers;
     bool m_shownOnce = false;
 };
 

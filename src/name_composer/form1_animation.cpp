@@ -1,6 +1,7 @@
 // The side menu, the autocolor demo and the title animation of the main
 // window. Their state lives in the window's controls alone: the panel's
 // visibility, the counters `help2` and `Time`, whether `help1` runs.
+#include "controls/window_setup.h"
 #include "name_composer/animation_scripts.h"
 #include "name_composer/form1.h"
 
@@ -111,7 +112,7 @@ void Form1::Timer3_Timer()
         Image30->show();
     }
     if (Time->text() == QString::number(TitleRestoreTick)) {
-        setWindowTitle(Caption);
+        setWindowTitle(WindowCaption);
         Image30->hide();
         Image1->show();
     }

@@ -3,7 +3,6 @@
 #include "controls/part_rows.h"
 #include "message_composer/form3.h"
 #include "name_composer/form2.h"
-#include "windows.h"
 
 namespace hw {
 
@@ -12,11 +11,11 @@ void Form1::Command1_Click()
 {
     Timer1->start();
 
-    Form2* result = m_windows.form2(); // created afresh if the user closed it
+    Form2* result = m_peers.resultWindow(); // created afresh if the user closed it
     result->show();
 
     // The first read of the quote creates the message window, hidden.
-    const QString quote = m_windows.form3()->Part1->caption();
+    const QString quote = m_peers.messageWindow()->Part1->caption();
 
     // Replaces whatever the box held, text typed by the user included.
     result->Text1->setTextFromStart(composeCommand(NamePrefix, quote, partRows()));
@@ -27,7 +26,7 @@ void Form1::Timer1_Timer()
 {
     // Closed since the click: the preview goes into a new, hidden window,
     // which the next "create name" shows.
-    Form2* result = m_windows.form2();
+    Form2* result = m_peers.resultWindow();
 
     fillPreviewLabels(result->X, partRows());
 

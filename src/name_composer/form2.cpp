@@ -5,20 +5,15 @@
 #include "controls/part_rows.h"
 #include "controls/twips.h"
 #include "controls/window_setup.h"
-#include "name_composer/form1.h"
-#include "windows.h"
 
 #include <QMessageBox>
 
 namespace hw {
 
-Form2::Form2(Windows& windows)
+Form2::Form2()
     : QWidget(nullptr)
-    , m_windows(windows)
 {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(Caption);
-    setupFixedWindow(this, QSize(px(5775), px(3660)), WindowKind::Tool);
+    setupFixedWindow(this, QStringLiteral("Form2"), QSize(px(5775), px(3660)), WindowKind::Tool);
     setBackColour(this, Colour(0x00C0C0FFu));
     // Closed is gone: the owner forgets it, and the next use starts afresh.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -53,8 +48,7 @@ void Form2::buildControls()
     Command1 = makeButton(this, QStringLiteral("Command1"), twipsRect(2160, 3120, 1335, 285),
                           QStringLiteral("copy into file:"));
 
-    setTabOrder(Text1, path);
-    setTabOrder(path, Command1);
+    chainTabOrder({Text1, path, Command1});
     Text1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
@@ -71,33 +65,11 @@ void Form2::reportWriteError(const output_file::WriteError& error)
 {
     // The window and every text stay as they were; the user may fix the path
     // and try again.
-    QMessageBox box(QMessageBox::Critical, Caption,
+    QMessageBox box(QMessageBox::Critical, WindowCaption,
                     QStringLiteral("The file \"%1\" could not be written:\n%2").arg(error.path, error.reason),
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
-}
-
-void Form2::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!m_shownOnce) {
-        m_shownOnce = true;
-        placeOnFirstShow();
-    }
-}
-
-void Form2::placeOnFirstShow()
-{
-    // The window has no owner; it opens over the main window while that is
-    // on the screen.
-    if (m_windows.hasForm1() && m_windows.form1()->isVisible()) {
-        const QRect main = m_windows.form1()->frameGeometry();
-        const QSize own = frameGeometry().size();
-        move(main.x() + (main.width() - own.width()) / 2, main.y() + (main.height() - own.height()) / 2);
-    } else {
-        centreOnScreen(this);
-    }
 }
 
 } // namespace hw

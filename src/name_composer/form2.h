@@ -1,8 +1,12 @@
 #pragma once
 
 #include "colors/composition.h"
-#include "controls/widgets.h"
-#include "name_composer/output_file.h"
+#include "colors/output_file.h"
+#include "controls/button.h"
+#include "controls/image_box.h"
+#include "controls/label.h"
+#include "controls/line.h"
+#include "controls/text_box.h"
 
 #include <QWidget>
 
@@ -10,17 +14,15 @@
 
 namespace hw {
 
-class Windows;
-
 // The result window: the name command in an editable box, the name below it
 // as an overlaid preview, and "copy into file:" with its path box. It keeps
-// its state in its controls and is gone once the user closes it.
+// its state in its controls and is gone once the user closes it. Where it
+// opens is its owner's choice.
 class Form2 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form2(Windows& windows);
+    Form2();
 
-    static inline const QString Caption = QStringLiteral("Zyr 2 - Hueweaver Editor");
     static inline const QString InitialPath = QStringLiteral("C:\\hueweaver.cfg");
 
     ImageBox* Image2 = nullptr; // background picture, at the bottom
@@ -40,17 +42,11 @@ public:
 public slots:
     void Command1_Click(); // "copy into file:"
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void buildControls();
-    void placeOnFirstShow();
     void reportWriteError(const output_file::WriteError& error);
 
-    Windows& m_windows;
     output_file::Clock m_clock = output_file::systemClock;
-    bool m_shownOnce = false;
 };
 
 } // namespace hw

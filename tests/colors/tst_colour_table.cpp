@@ -21,22 +21,45 @@ void TestColourTable::rows_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("code");
     QTest::addColumn<quint32>("preview");
+    QTest::addColumn<quint32>("swatch");
 
-    struct R { const char* label; const char* code; quint32 preview; };
+    // The swatch is the row's colour in the main window's legend, as red,
+    // green and blue.
+    struct R { const char* label; const char* code; quint32 preview; int swatch[3]; };
     const R expected[26] = {
-        {"01 red", "^1", 0x000000FF},       {"02 olivegreen", "^2", 0x00C0FFC0}, {"03 yellow", "^3", 0x0000FFFF},
-        {"04 midnightblue", "^4", 0x00FF0000}, {"05 cyan", "^5", 0x00FFFF00},   {"06 pink", "^6", 0x00FF00FF},
-        {"07 white", "^7", 0x00FFFFFF},     {"08 orange", "^b", 0x000080FF},     {"09 redorange", "^c", 0x00800080},
-        {"10 dodgerblue", "^d", 0x80000001}, {"11 deeppink", "^e", 0x00C000C0},   {"12 skyblue", "^f", 0x00404000},
-        {"13 limegreen", "^g", 0x0000FF00}, {"14 steelblue", "^i", 0x00800000},  {"15 lightgreen", "^j", 0x00008000},
-        {"16 moccasin", "^k", 0x0080C0FF},  {"17 lightblue", "^l", 0x00FFC0C0},  {"18 magenta", "^m", 0x00400040},
-        {"19 forestgreen", "^n", 0x00004040}, {"20 lightpink", "^o", 0x00000040}, {"21 whitepink", "^q", 0x00FF80FF},
-        {"22 purple", "^u", 0x00400040},    {"23 black", "^w", 0x00000000},      {"24 lightblue", "^y", 0x00004000},
-        {"25 darkorange", "^z", 0x00004080}, {"26 darkgray", "^-", 0x00FF8080},
+        {"01 red", "^1", 0x000000FF, {247, 28, 26}},
+        {"02 olivegreen", "^2", 0x00C0FFC0, {170, 191, 126}},
+        {"03 yellow", "^3", 0x0000FFFF, {250, 251, 35}},
+        {"04 midnightblue", "^4", 0x00FF0000, {81, 81, 231}},
+        {"05 cyan", "^5", 0x00FFFF00, {27, 237, 228}},
+        {"06 pink", "^6", 0x00FF00FF, {220, 13, 215}},
+        {"07 white", "^7", 0x00FFFFFF, {255, 255, 255}},
+        {"08 orange", "^b", 0x000080FF, {197, 141, 67}},
+        {"09 redorange", "^c", 0x00800080, {151, 67, 144}},
+        {"10 dodgerblue", "^d", 0x80000001, {101, 134, 165}},
+        {"11 deeppink", "^e", 0x00C000C0, {175, 13, 114}},
+        {"12 skyblue", "^f", 0x00404000, {56, 80, 67}},
+        {"13 limegreen", "^g", 0x0000FF00, {104, 187, 35}},
+        {"14 steelblue", "^i", 0x00800000, {36, 65, 125}},
+        {"15 lightgreen", "^j", 0x00008000, {57, 127, 13}},
+        {"16 moccasin", "^k", 0x0080C0FF, {180, 159, 116}},
+        {"17 lightblue", "^l", 0x00FFC0C0, {144, 175, 178}},
+        {"18 magenta", "^m", 0x00400040, {78, 43, 67}},
+        {"19 forestgreen", "^n", 0x00004040, {68, 88, 37}},
+        {"20 lightpink", "^o", 0x00000040, {58, 44, 31}},
+        {"21 whitepink", "^q", 0x00FF80FF, {154, 135, 129}},
+        {"22 purple", "^u", 0x00400040, {36, 31, 35}},
+        {"23 black", "^w", 0x00000000, {0, 0, 0}},
+        {"24 lightblue", "^y", 0x00004000, {38, 51, 34}},
+        {"25 darkorange", "^z", 0x00004080, {101, 71, 21}},
+        {"26 darkgray", "^-", 0x00FF8080, {45, 48, 67}},
     };
-    for (int i = 0; i < 26; ++i)
+    for (int i = 0; i < 26; ++i) {
+        const int* rgb = expected[i].swatch;
         QTest::newRow(expected[i].label) << i + 1 << QString::fromLatin1(expected[i].label)
-                                         << QString::fromLatin1(expected[i].code) << expected[i].preview;
+                                         << QString::fromLatin1(expected[i].code) << expected[i].preview
+                                         << quint32(rgb[0] | rgb[1] << 8 | rgb[2] << 16);
+    }
 }
 
 void TestColourTable::rows()
@@ -45,11 +68,13 @@ void TestColourTable::rows()
     QFETCH(QString, label);
     QFETCH(QString, code);
     QFETCH(quint32, preview);
+    QFETCH(quint32, swatch);
 
     const ColourRow& r = colourRow(row);
     QCOMPARE(r.label, label);
     QCOMPARE(r.caretCode, code);
     QCOMPARE(r.preview.value(), preview);
+    QCOMPARE(r.swatch.value(), swatch); // &H00BBGGRR, never a system colour
     QCOMPARE(colourLabels().at(row - 1), label);
     // The label is the key that selects its own row, and no other.
     QCOMPARE(hw::selectRow(label), std::optional<int>(row));

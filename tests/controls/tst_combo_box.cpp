@@ -1,5 +1,5 @@
-#include "controls/application.h"
-#include "controls/widgets.h"
+#include "app/application.h"
+#include "controls/combo_box.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // An editable drop-down box costs little until it is opened: no completer,
 // no popup list, and entries appended without one becoming current. Opened,
 // it shows its entries in its own font, whenever that font was set.
-#include "controls/application.h"
+#include "app/application.h"
+#include "controls/combo_box.h"
 #include "controls/fonts.h"
-#include "controls/widgets.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

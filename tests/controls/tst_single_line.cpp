@@ -1,5 +1,6 @@
-#include "controls/application.h"
-#include "controls/widgets.h"
+#include "app/application.h"
+#include "controls/combo_box.h"
+#include "controls/text_box.h"
 
 #include <QApplication>
 #include <QClipboard>

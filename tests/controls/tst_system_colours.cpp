@@ -1,6 +1,9 @@
-#include "controls/application.h"
+#include "app/application.h"
+#include "controls/button.h"
+#include "controls/combo_box.h"
+#include "controls/label.h"
 #include "controls/system_colours.h"
-#include "controls/widgets.h"
+#include "controls/text_box.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,5 +1,7 @@
+#include "app/application.h"
+#include "app/windows.h"
 #include "colors/colour_table.h"
-#include "controls/application.h"
+#include "controls/fonts.h"
 #include "controls/system_colours.h"
 #include "message_composer/form3.h"
 #include "name_composer/form1.h"
@@ -11,7 +13,6 @@
 #include "support/text_box.h"
 #include "support/verify.h"
 #include "support/window_fixture.h"
-#include "windows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

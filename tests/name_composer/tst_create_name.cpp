@@ -1,5 +1,6 @@
+#include "app/application.h"
+#include "app/windows.h"
 #include "colors/colour_table.h"
-#include "controls/application.h"
 #include "controls/system_colours.h"
 #include "message_composer/form3.h"
 #include "name_composer/form1.h"
@@ -9,7 +10,6 @@
 #include "support/pixels.h"
 #include "support/rows.h"
 #include "support/text_box.h"
-#include "windows.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,14 +1,14 @@
+#include "app/application.h"
+#include "app/windows.h"
 #include "colors/colour_table.h"
-#include "controls/application.h"
 #include "controls/system_colours.h"
 #include "name_composer/form1.h"
-#include "support/event_loop.h"
 #include "support/controls.h"
+#include "support/event_loop.h"
 #include "support/layout_snapshot.h"
 #include "support/pixels.h"
 #include "support/verify.h"
 #include "support/window_fixture.h"
-#include "windows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,4 +1,5 @@
-#include "controls/application.h"
+#include "app/application.h"
+#include "app/windows.h"
 #include "controls/system_colours.h"
 #include "name_composer/form1.h"
 #include "name_composer/form2.h"
@@ -7,7 +8,6 @@
 #include "support/pixels.h"
 #include "support/verify.h"
 #include "support/window_fixture.h"
-#include "windows.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,7 +1,8 @@
 // Hard input for both composers: huge pasted parts, markup and other
 // characters that must stay literal on the screen and in the file, text that
 // runs right to left, and characters that the file's encoding cannot hold.
-#include "controls/application.h"
+#include "app/application.h"
+#include "app/windows.h"
 #include "controls/system_colours.h"
 #include "message_composer/form3.h"
 #include "name_composer/form1.h"
@@ -9,7 +10,6 @@
 #include "support/name_composer.h"
 #include "support/pixels.h"
 #include "support/rows.h"
-#include "windows.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,10 +1,11 @@
 // The title animation and the autocolor demo running side by side for a long
 // time, their ticks driven by hand in the order the real timers would give
 // them: nothing piles up in the window, and both end where their counters say.
-#include "controls/application.h"
+#include "app/application.h"
+#include "app/windows.h"
+#include "controls/window_setup.h"
 #include "name_composer/form1.h"
 #include "support/name_composer.h"
-#include "windows.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -90,7 +91,7 @@ void TestLongRun::titleAnimationAndDemoSideBySide()
             if (titleTicks % TitleCycle == 0) {
                 // The end of a cycle: counter back to "0", title and first logo back.
                 QCOMPARE(test::titleCounter(form)->text(), QStringLiteral("0"));
-                QCOMPARE(form->windowTitle(), Form1::Caption);
+                QCOMPARE(form->windowTitle(), WindowCaption);
                 QVERIFY(test::firstLogo(form)->isVisible());
                 QVERIFY(test::secondLogo(form)->isHidden());
                 if (titleTicks % (TitleCycle * 20) == 0)

@@ -8,18 +8,20 @@
 // pixmaps of that colour, as decoding them gave. A colour list, closed and
 // with its drop-down open, is compared the same way with Qt's own editable
 // combo box made as the lists used to be made.
+#include "app/application.h"
+#include "app/windows.h"
 #include "colors/colour_table.h"
-#include "controls/application.h"
+#include "controls/button.h"
+#include "controls/combo_box.h"
+#include "controls/image_box.h"
 #include "controls/system_colours.h"
-#include "controls/widgets.h"
 #include "message_composer/form3.h"
 #include "name_composer/form1.h"
 #include "name_composer/form2.h"
-#include "support/name_composer.h"
 #include "support/layout_snapshot.h"
+#include "support/name_composer.h"
 #include "support/rows.h"
 #include "support/window_fixture.h"
-#include "windows.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

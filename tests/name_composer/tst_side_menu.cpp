@@ -1,11 +1,12 @@
+#include "app/application.h"
+#include "app/windows.h"
 #include "colors/colour.h"
-#include "controls/application.h"
+#include "colors/colour_table.h"
 #include "controls/system_colours.h"
 #include "name_composer/form1.h"
 #include "support/name_composer.h"
 #include "support/pixels.h"
 #include "support/window_fixture.h"
-#include "windows.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -108,9 +109,10 @@ void TestSideMenu::fillRowsAsUser()
 bool TestSideMenu::panelShowsLegend()
 {
     const QRect swatch = test::control(form, "Image3")->geometry();
-    const int red = test::countPixels(
-        form->grab().toImage(), [](const QColor& pixel) { return pixel == QColor(247, 28, 26); }, swatch);
-    return red > swatch.width() * swatch.height() / 2;
+    const QColor red = resolve(colourRow(1).swatch);
+    const int redPixels = test::countPixels(
+        form->grab().toImage(), [&red](const QColor& pixel) { return pixel == red; }, swatch);
+    return redPixels > swatch.width() * swatch.height() / 2;
 }
 
 void TestSideMenu::menuOpensAndCloses()

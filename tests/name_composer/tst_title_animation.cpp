@@ -1,8 +1,8 @@
-#include "controls/application.h"
+#include "app/application.h"
+#include "app/windows.h"
 #include "name_composer/form1.h"
 #include "support/name_composer.h"
 #include "support/window_fixture.h"
-#include "windows.h"
 
 #include <QPointer>
 #include <QSignalSpy>

@@ -1,6 +1,12 @@
 #pragma once
 
-#include "controls/widgets.h"
+#include "controls/button.h"
+#include "controls/combo_box.h"
+#include "controls/image_box.h"
+#include "controls/label.h"
+#include "controls/line.h"
+#include "controls/list_box.h"
+#include "controls/text_box.h"
 
 #include <QMetaObject>
 #include <QObject>

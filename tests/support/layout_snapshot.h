@@ -37,9 +37,15 @@
 // the window as it is to FOLDER/NAME.layout, to start a reference from; the
 // reference itself is checked by hand.
 
+#include "controls/button.h"
+#include "controls/combo_box.h"
+#include "controls/image_box.h"
+#include "controls/label.h"
+#include "controls/line.h"
+#include "controls/list_box.h"
 #include "controls/system_colours.h"
+#include "controls/text_box.h"
 #include "controls/twips.h"
-#include "controls/widgets.h"
 #include "support/pixels.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/windows.h"
 #include "support/controls.h"
-#include "windows.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -1,9 +1,10 @@
-#include "controls/application.h"
-#include "controls/widgets.h"
+#include "app/application.h"
+#include "app/windows.h"
+#include "controls/button.h"
+#include "controls/label.h"
 #include "message_composer/form3.h"
 #include "name_composer/form1.h"
 #include "name_composer/form2.h"
-#include "windows.h"
 
 #include <QApplication>
 #include <QFontInfo>

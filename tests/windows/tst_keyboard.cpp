@@ -1,10 +1,10 @@
-#include "controls/application.h"
+#include "app/application.h"
+#include "app/windows.h"
 #include "message_composer/form3.h"
 #include "name_composer/form1.h"
 #include "name_composer/form2.h"
 #include "support/controls.h"
 #include "support/name_composer.h"
-#include "windows.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "name_composer/output_file.h"
+#include "colors/output_file.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

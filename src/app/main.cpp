@@ -1,6 +1,6 @@
-#include "controls/application.h"
+#include "app/application.h"
+#include "app/windows.h"
 #include "name_composer/form1.h"
-#include "windows.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
-#include "controls/application.h"
+#include "app/application.h"
+#include "app/windows.h"
+#include "colors/output_file.h"
 #include "name_composer/form1.h"
 #include "name_composer/form2.h"
-#include "name_composer/output_file.h"
-#include "windows.h"
 
 #include <QAbstractButton>
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "controls/application.h"
+#include "app/application.h"
 
 #include "controls/fonts.h"
 

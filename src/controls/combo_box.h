@@ -1,0 +1,37 @@
+#pragma once
+
+#include "controls/back_colour.h"
+
+#include <QComboBox>
+
+namespace hw {
+
+// An editable drop-down box. Only the typed or picked text counts, exactly as
+// it stands: no completion and no entry added by pressing Enter. Its position
+// in the list follows the text, however the text came: the entry that equals
+// it exactly is current, and where none does, no entry is.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+
+    // Appends an entry and leaves the edit text alone.
+    void addItem(const QString& text);
+
+    Colour backColour() const { return m_backColour.colour(); }
+    void setBackColour(Colour colour) { m_backColour.set(colour); }
+
+    void showPopup() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void followText(const QString& text);
+    BackColour m_backColour;
+    // Whether the popup list has been given the box's font: it is built
+    // when it is first needed and takes the font when it is first opened.
+    bool m_popupHasFont = false;
+};
+
+} // namespace hw

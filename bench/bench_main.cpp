@@ -9,9 +9,9 @@
 #include "colors/composition.h"
 #include "colors/output_file.h"
 #include "controls/system_colours.h"
-#include "message_composer/form3.h"
-#include "name_composer/form1.h"
-#include "name_composer/form2.h"
+#include "message_composer/message_window.h"
+#include "name_composer/name_window.h"
+#include "name_composer/result_window.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -52,7 +52,7 @@ PartRows rowsOf(qsizetype partLength)
 }
 
 // A name as a player builds it: a clan tag and a name, the rest left blank.
-void setTypicalRows(Form1& form)
+void setTypicalRows(NameWindow& form)
 {
     form.Combo[0]->setEditText(QStringLiteral("01 red"));
     form.Text[0]->setText(QStringLiteral("XYZ"));
@@ -60,7 +60,7 @@ void setTypicalRows(Form1& form)
     form.Text[1]->setText(QStringLiteral("YourNameHere"));
 }
 
-void setLongRows(Form1& form, qsizetype partLength)
+void setLongRows(NameWindow& form, qsizetype partLength)
 {
     const PartRows rows = rowsOf(partLength);
     for (int k = 0; k < PartRowCount; ++k) {
@@ -100,21 +100,21 @@ namespace {
 // first "create name" opened, on the screen and painted.
 struct AfterFirstClick {
     std::unique_ptr<Windows> windows = std::make_unique<Windows>([] {});
-    Form1* form = nullptr;
-    Form2* result = nullptr;
+    NameWindow* form = nullptr;
+    ResultWindow* result = nullptr;
     bool ready = false;
 
     template <class SetRows>
     explicit AfterFirstClick(SetRows setRows)
     {
-        form = windows->form1();
+        form = windows->nameWindow();
         form->show();
         if (!paintFirstFrame(form))
             return;
         setRows(*form);
         form->Command1_Click();
         form->Timer1_Timer();
-        result = windows->form2();
+        result = windows->resultWindow();
         ready = paintFirstFrame(result) && paintsNow(result);
     }
 };
@@ -161,7 +161,7 @@ static void BM_CreateNameFirstClick(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto windows = std::make_unique<Windows>([] {});
-        Form1* form = windows->form1();
+        NameWindow* form = windows->nameWindow();
         form->show();
         const bool shown = paintFirstFrame(form);
         setTypicalRows(*form);
@@ -169,11 +169,11 @@ static void BM_CreateNameFirstClick(benchmark::State& state)
 
         form->Command1_Click();
         form->Timer1_Timer();
-        const bool painted = paintFirstFrame(windows->form2());
+        const bool painted = paintFirstFrame(windows->resultWindow());
 
         state.PauseTiming();
-        if (!shown || !painted || !windows->hasForm3()
-            || windows->form2()->X[1]->caption() != QStringLiteral("XYZYourNameHere")) {
+        if (!shown || !painted || !windows->hasMessageWindow()
+            || windows->resultWindow()->X[1]->caption() != QStringLiteral("XYZYourNameHere")) {
             state.SkipWithError("the first click did not create, fill and paint the windows");
             break;
         }
@@ -188,7 +188,7 @@ BENCHMARK(BM_CreateNameFirstClick)->Unit(benchmark::kMillisecond);
 static void BM_CreateNameRoundTripLong(benchmark::State& state)
 {
     const qsizetype partLength = state.range(0);
-    AfterFirstClick scene([&](Form1& form) { setLongRows(form, partLength); });
+    AfterFirstClick scene([&](NameWindow& form) { setLongRows(form, partLength); });
     if (!scene.ready || scene.result->X[9]->caption().size() != 10 * partLength) {
         state.SkipWithError("the result window was not filled and painted");
         return;

@@ -12,8 +12,8 @@
 #include "app/application.h"
 #include "app/windows.h"
 #include "colors/colour_table.h"
-#include "name_composer/form1.h"
-#include "name_composer/form2.h"
+#include "name_composer/name_window.h"
+#include "name_composer/result_window.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -63,7 +63,7 @@ int runProgram(bool createName)
 {
     setupApplication();
     Windows windows([] { QCoreApplication::exit(1); }); // "bye" is never pressed here
-    Form1* form = windows.form1();
+    NameWindow* form = windows.nameWindow();
     WindowPaints firstFrame(form);
     form->show();
     settle();
@@ -84,7 +84,7 @@ int runProgram(bool createName)
         ticked = true;
         leaveLoop();
     });
-    QTimer::singleShot(0, form, &Form1::Command1_Click);
+    QTimer::singleShot(0, form, &NameWindow::Command1_Click);
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, qApp, leaveLoop);
@@ -94,7 +94,7 @@ int runProgram(bool createName)
     if (!ticked)
         return fail("the one-shot timer did not tick");
 
-    Form2* result = windows.form2();
+    ResultWindow* result = windows.resultWindow();
     WindowPaints painted(result);
     result->repaint(); // paints now if the window is already exposed, else once it is
     settle();

@@ -84,14 +84,14 @@ END {
     size[1] = 10; size[2] = 1000; size[3] = 100000; size[4] = 1000000
 
     if (!kept) {
-        print "\"create name\" round trip (click, one-shot tick, Form2 painted), typical parts"
+        print "\"create name\" round trip (click, one-shot tick, result window painted), typical parts"
         if (need("BM_CreateNameRoundTrip") && need("BM_CreateNameForm2PaintOnly"))
-            printf "  round trip %s, Form2 painted alone %s: ratio %s (target 16 ms: %s)\n",
+            printf "  round trip %s, result window painted alone %s: ratio %s (target 16 ms: %s)\n",
                    show(median["BM_CreateNameRoundTrip"]), show(median["BM_CreateNameForm2PaintOnly"]),
                    ratio("BM_CreateNameRoundTrip", "BM_CreateNameForm2PaintOnly"),
                    verdict(median["BM_CreateNameRoundTrip"] < 16e6)
         if (need("BM_CreateNameFirstClick"))
-            printf "  first click of a run, creating Form2 and Form3: %s (target 16 ms: %s)\n",
+            printf "  first click of a run, creating the result and message windows: %s (target 16 ms: %s)\n",
                    show(median["BM_CreateNameFirstClick"]), verdict(median["BM_CreateNameFirstClick"] < 16e6)
         if (need("BM_CreateNameRoundTripLong/1000") && need("BM_CreateNameRoundTripLong/100000"))
             printf "  ten parts of 1,000 characters: %s; of 100,000 characters: %s (no target)\n",

@@ -1,6 +1,6 @@
 #include "app/application.h"
 #include "app/windows.h"
-#include "name_composer/form1.h"
+#include "name_composer/name_window.h"
 
 #include <QApplication>
 
@@ -17,6 +17,6 @@ int main(int argc, char* argv[])
     hw::setupApplication();
 
     hw::Windows windows;
-    windows.form1()->show();
+    windows.nameWindow()->show();
     return app.exec();
 }

@@ -1,9 +1,9 @@
 #include "app/windows.h"
 
 #include "controls/window_setup.h"
-#include "message_composer/form3.h"
-#include "name_composer/form1.h"
-#include "name_composer/form2.h"
+#include "message_composer/message_window.h"
+#include "name_composer/name_window.h"
+#include "name_composer/result_window.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -21,39 +21,39 @@ Windows::Windows(std::function<void()> endProcess)
 Windows::~Windows()
 {
     // Windows that the user closed delete themselves; the rest go with us.
-    delete m_form2.data();
-    delete m_form3.data();
-    delete m_form1.data();
+    delete m_resultWindow.data();
+    delete m_messageWindow.data();
+    delete m_nameWindow.data();
 }
 
-Form1* Windows::form1()
+NameWindow* Windows::nameWindow()
 {
-    if (!m_form1)
-        m_form1 = new Form1(*this);
-    return m_form1;
+    if (!m_nameWindow)
+        m_nameWindow = new NameWindow(*this);
+    return m_nameWindow;
 }
 
-Form2* Windows::form2()
+ResultWindow* Windows::resultWindow()
 {
-    if (!m_form2) {
-        m_form2 = new Form2;
-        m_form2->installEventFilter(this); // to place it when it first shows
+    if (!m_resultWindow) {
+        m_resultWindow = new ResultWindow;
+        m_resultWindow->installEventFilter(this); // to place it when it first shows
     }
-    return m_form2;
+    return m_resultWindow;
 }
 
-Form3* Windows::form3()
+MessageWindow* Windows::messageWindow()
 {
-    if (!m_form3)
-        m_form3 = new Form3;
-    return m_form3;
+    if (!m_messageWindow)
+        m_messageWindow = new MessageWindow;
+    return m_messageWindow;
 }
 
 bool Windows::eventFilter(QObject* watched, QEvent* event)
 {
     // Before the window handles its first Show, and so before it is mapped.
-    if (event->type() == QEvent::Show && watched == m_form2.data()) {
-        m_form2->removeEventFilter(this);
+    if (event->type() == QEvent::Show && watched == m_resultWindow.data()) {
+        m_resultWindow->removeEventFilter(this);
         placeResultWindow();
     }
     return QObject::eventFilter(watched, event);
@@ -62,19 +62,19 @@ bool Windows::eventFilter(QObject* watched, QEvent* event)
 void Windows::placeResultWindow()
 {
     // It opens over the main window while that is on the screen.
-    if (m_form1 && m_form1->isVisible()) {
-        const QRect main = m_form1->frameGeometry();
-        const QSize own = m_form2->frameGeometry().size();
-        m_form2->move(main.x() + (main.width() - own.width()) / 2, main.y() + (main.height() - own.height()) / 2);
+    if (m_nameWindow && m_nameWindow->isVisible()) {
+        const QRect main = m_nameWindow->frameGeometry();
+        const QSize own = m_resultWindow->frameGeometry().size();
+        m_resultWindow->move(main.x() + (main.width() - own.width()) / 2, main.y() + (main.height() - own.height()) / 2);
     } else {
-        centreOnScreen(m_form2);
+        centreOnScreen(m_resultWindow);
     }
 }
 
 void Windows::endProcess()
 {
     // At once: no tick that is already due may run after this.
-    for (QWidget* window : std::initializer_list<QWidget*>{m_form1, m_form2, m_form3}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{m_nameWindow, m_resultWindow, m_messageWindow}) {
         if (!window)
             continue;
         for (QTimer* timer : window->findChildren<QTimer*>())

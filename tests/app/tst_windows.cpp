@@ -1,7 +1,7 @@
 #include "app/application.h"
 #include "app/windows.h"
-#include "name_composer/form1.h"
-#include "name_composer/form2.h"
+#include "name_composer/name_window.h"
+#include "name_composer/result_window.h"
 
 #include <QScreen>
 #include <QTest>
@@ -50,22 +50,22 @@ void TestWindows::resultWindowOpensOverTheMainWindow()
 
     Windows windows([] {});
     if (main != MainWindow::None) {
-        Form1* form1 = windows.form1();
-        form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form1));
+        NameWindow* nameWindow = windows.nameWindow();
+        nameWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(nameWindow));
         // Away from the centre of the screen, so that the two places differ.
-        form1->move(10, 20);
-        QTRY_COMPARE(form1->frameGeometry().topLeft(), QPoint(10, 20));
+        nameWindow->move(10, 20);
+        QTRY_COMPARE(nameWindow->frameGeometry().topLeft(), QPoint(10, 20));
         if (main == MainWindow::Hidden)
-            form1->hide();
+            nameWindow->hide();
     }
 
-    Form2* result = windows.form2();
+    ResultWindow* result = windows.resultWindow();
     result->show();
     QVERIFY(QTest::qWaitForWindowExposed(result));
     const QRect screen = result->screen()->availableGeometry();
     if (overMain) {
-        QVERIFY(sameCentre(result->frameGeometry(), windows.form1()->frameGeometry()));
+        QVERIFY(sameCentre(result->frameGeometry(), windows.nameWindow()->frameGeometry()));
         QVERIFY(!sameCentre(result->frameGeometry(), screen));
     } else {
         QVERIFY(sameCentre(result->frameGeometry(), screen));
@@ -75,17 +75,17 @@ void TestWindows::resultWindowOpensOverTheMainWindow()
 void TestWindows::resultWindowIsPlacedOnlyWhenItFirstShows()
 {
     Windows windows([] {});
-    Form1* form1 = windows.form1();
-    form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form1));
-    Form2* result = windows.form2();
+    NameWindow* main = windows.nameWindow();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    ResultWindow* result = windows.resultWindow();
     result->show();
     QVERIFY(QTest::qWaitForWindowExposed(result));
     const QPoint placed = result->pos();
 
     result->hide();
-    form1->move(10, 20);
-    QTRY_COMPARE(form1->frameGeometry().topLeft(), QPoint(10, 20));
+    main->move(10, 20);
+    QTRY_COMPARE(main->frameGeometry().topLeft(), QPoint(10, 20));
     result->show();
     QVERIFY(QTest::qWaitForWindowExposed(result));
     QCOMPARE(result->pos(), placed);

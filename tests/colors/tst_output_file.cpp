@@ -1,8 +1,8 @@
 #include "app/application.h"
 #include "app/windows.h"
 #include "colors/output_file.h"
-#include "name_composer/form1.h"
-#include "name_composer/form2.h"
+#include "name_composer/name_window.h"
+#include "name_composer/result_window.h"
 
 #include <QAbstractButton>
 #include <QDeadlineTimer>
@@ -936,7 +936,7 @@ void TestOutputFile::immutableFileGivesItsOwnReason()
 
 void TestOutputFile::copyWritesTheCommandBoxAsItStands()
 {
-    Form2* form = m_windows->form2();
+    ResultWindow* form = m_windows->resultWindow();
     form->setClock(fixedClock(Instant));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -986,13 +986,13 @@ void TestOutputFile::copyFailureShowsAModalMessageAndChangesNothing()
     QVERIFY(QDir().mkpath(pathIn(QStringLiteral("folder"))));
     QCOMPARE(::mkfifo(rawPathIn("fifo").constData(), 0644), 0);
 
-    Form1* main = m_windows->form1();
+    NameWindow* main = m_windows->nameWindow();
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     main->Text[0]->setText(QStringLiteral("XYZ"));
     main->Command1_Click();
     main->Timer1_Timer();
-    Form2* form = m_windows->form2();
+    ResultWindow* form = m_windows->resultWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     form->path->setText(path);
     form->Text1->setText(QStringLiteral("edited"));
@@ -1006,7 +1006,7 @@ void TestOutputFile::copyFailureShowsAModalMessageAndChangesNothing()
     QVERIFY2(watcher.text.contains(qt_error_string(errorCode)), qPrintable(watcher.text));
 
     // The program goes on as it was.
-    QVERIFY(m_windows->hasForm1() && main->isVisible());
+    QVERIFY(m_windows->hasNameWindow() && main->isVisible());
     QVERIFY(form->isVisible());
     QCOMPARE(form->Text1->text(), QStringLiteral("edited"));
     QCOMPARE(form->path->text(), path);

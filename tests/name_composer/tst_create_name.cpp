@@ -2,9 +2,9 @@
 #include "app/windows.h"
 #include "colors/colour_table.h"
 #include "controls/system_colours.h"
-#include "message_composer/form3.h"
-#include "name_composer/form1.h"
-#include "name_composer/form2.h"
+#include "message_composer/message_window.h"
+#include "name_composer/name_window.h"
+#include "name_composer/result_window.h"
 #include "support/event_loop.h"
 #include "support/name_composer.h"
 #include "support/pixels.h"
@@ -45,13 +45,13 @@ private slots:
 
 private:
     std::unique_ptr<Windows> windows;
-    QPointer<Form1> main;
+    QPointer<NameWindow> main;
 };
 
 void TestCreateName::init()
 {
     windows = std::make_unique<Windows>([] {});
-    main = windows->form1();
+    main = windows->nameWindow();
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
 }
@@ -91,12 +91,12 @@ void TestCreateName::commandBeforeTheTickPreviewAfter()
     QFETCH(QList<quint32>, previewColours);
 
     test::setRows(main, colourTexts, parts);
-    QVERIFY(!windows->hasForm2());
+    QVERIFY(!windows->hasResultWindow());
     QTest::mouseClick(test::createNameButton(main), Qt::LeftButton);
 
     // After the click: the window shows the command, the timer waits.
-    QVERIFY(windows->hasForm2());
-    Form2* result = windows->form2();
+    QVERIFY(windows->hasResultWindow());
+    ResultWindow* result = windows->resultWindow();
     QVERIFY(result->isVisible());
     QCOMPARE(test::commandBox(result)->text(), command);
     QVERIFY(test::previewTimer(main)->isActive());
@@ -120,10 +120,10 @@ void TestCreateName::commandBeforeTheTickPreviewAfter()
 
 void TestCreateName::firstClickCreatesTheMessageWindowHidden()
 {
-    QVERIFY(!windows->hasForm3());
+    QVERIFY(!windows->hasMessageWindow());
     test::call(main, handler::CreateName);
-    QVERIFY(windows->hasForm3());
-    QPointer<Form3> messages = windows->form3();
+    QVERIFY(windows->hasMessageWindow());
+    QPointer<MessageWindow> messages = windows->messageWindow();
     QVERIFY(messages->isHidden());
     QCOMPARE(test::control<Label>(messages, "Part1")->caption(), QStringLiteral("\""));
 
@@ -132,13 +132,13 @@ void TestCreateName::firstClickCreatesTheMessageWindowHidden()
     test::call(main, handler::CreateName);
     test::call(main, handler::PreviewTick);
     QVERIFY(!messages.isNull());
-    QCOMPARE(windows->form3(), messages.data());
+    QCOMPARE(windows->messageWindow(), messages.data());
     QVERIFY(messages->isHidden());
     const QWidgetList topLevels = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(topLevels.begin(), topLevels.end(),
-                           [](QWidget* w) { return qobject_cast<Form3*>(w) != nullptr; }),
+                           [](QWidget* w) { return qobject_cast<MessageWindow*>(w) != nullptr; }),
              1);
-    QCOMPARE(test::commandBox(windows->form2())->text(), QStringLiteral("seta name \"again\""));
+    QCOMPARE(test::commandBox(windows->resultWindow())->text(), QStringLiteral("seta name \"again\""));
 }
 
 void TestCreateName::laterClicksReplaceCommandAndPreviewButNotThePath()
@@ -146,7 +146,7 @@ void TestCreateName::laterClicksReplaceCommandAndPreviewButNotThePath()
     test::setRows(main, {"01 red", "03 yellow", "13 limegreen"}, {"A", "B", "C"});
     test::call(main, handler::CreateName);
     test::call(main, handler::PreviewTick);
-    Form2* result = windows->form2();
+    ResultWindow* result = windows->resultWindow();
     test::commandBox(result)->setText(QStringLiteral("typed by the user"));
     test::pathBox(result)->setText(QStringLiteral("/my/own.cfg"));
 
@@ -154,7 +154,7 @@ void TestCreateName::laterClicksReplaceCommandAndPreviewButNotThePath()
     // of the first fill, and row 3 (no colour) copies it.
     test::setRows(main, {"07 white", "03 Yellow", ""}, {"a", "b", "c"});
     test::call(main, handler::CreateName);
-    QCOMPARE(windows->form2(), result);
+    QCOMPARE(windows->resultWindow(), result);
     QCOMPARE(test::commandBox(result)->text(), QStringLiteral("seta name \"^7abc\""));
     QCOMPARE(test::pathBox(result)->text(), QStringLiteral("/my/own.cfg"));
     QCOMPARE(test::previewLabel(result, 3)->caption(), QStringLiteral("ABC")); // until the tick
@@ -171,15 +171,15 @@ void TestCreateName::closedResultWindowComesBackWithItsInitialContents()
     test::setRows(main, {"01 red"}, {"XYZ"});
     test::call(main, handler::CreateName);
     test::call(main, handler::PreviewTick);
-    QPointer<Form2> first = windows->form2();
+    QPointer<ResultWindow> first = windows->resultWindow();
     test::pathBox(first)->setText(QStringLiteral("/my/own.cfg"));
     QVERIFY(first->close());
     QTRY_VERIFY(first.isNull());
-    QVERIFY(!windows->hasForm2());
+    QVERIFY(!windows->hasResultWindow());
 
     test::partBox(main, 1)->setText(QStringLiteral("New"));
     test::call(main, handler::CreateName);
-    Form2* second = windows->form2();
+    ResultWindow* second = windows->resultWindow();
     QVERIFY(second->isVisible());
     QCOMPARE(test::pathBox(second)->text(), QStringLiteral("C:\\hueweaver.cfg"));
     QCOMPARE(test::commandBox(second)->text(), QStringLiteral("seta name \"^1New\""));
@@ -194,15 +194,15 @@ void TestCreateName::resultWindowClosedBetweenClickAndTick()
 {
     test::setRows(main, {"01 red"}, {"XYZ"});
     test::call(main, handler::CreateName);
-    QPointer<Form2> shown = windows->form2();
+    QPointer<ResultWindow> shown = windows->resultWindow();
     QVERIFY(shown->close());
     QTRY_VERIFY(shown.isNull());
 
     // The tick creates the window again, hidden, and fills it.
     test::call(main, handler::PreviewTick);
     QVERIFY(!test::previewTimer(main)->isActive());
-    QVERIFY(windows->hasForm2());
-    QPointer<Form2> hidden = windows->form2();
+    QVERIFY(windows->hasResultWindow());
+    QPointer<ResultWindow> hidden = windows->resultWindow();
     QVERIFY(!hidden->isVisible());
     QCOMPARE(test::previewLabel(hidden, 1)->caption(), QStringLiteral("XYZ"));
     QCOMPARE(test::previewLabel(hidden, 1)->foreColour().value(), 0x000000FFu);
@@ -211,7 +211,7 @@ void TestCreateName::resultWindowClosedBetweenClickAndTick()
     // The next click shows that very window; its preview stays until the tick.
     test::partBox(main, 1)->setText(QStringLiteral("Next"));
     test::call(main, handler::CreateName);
-    QCOMPARE(windows->form2(), hidden.data());
+    QCOMPARE(windows->resultWindow(), hidden.data());
     QVERIFY(hidden->isVisible());
     QCOMPARE(test::commandBox(hidden)->text(), QStringLiteral("seta name \"^1Next\""));
     QCOMPARE(test::previewLabel(hidden, 1)->caption(), QStringLiteral("XYZ"));
@@ -228,13 +228,13 @@ void TestCreateName::realTimerFillsThePreviewOnceAfterTheClick()
     QString commandAtTick;
     QString previewAtTick;
     connect(test::previewTimer(main), &QTimer::timeout, this, [&] {
-        commandAtTick = test::commandBox(windows->form2())->text();
-        previewAtTick = test::previewLabel(windows->form2(), 10)->caption();
+        commandAtTick = test::commandBox(windows->resultWindow())->text();
+        previewAtTick = test::previewLabel(windows->resultWindow(), 10)->caption();
     });
 
     QTest::mouseClick(test::createNameButton(main), Qt::LeftButton);
     QCOMPARE(ticks.count(), 0); // the tick comes after the click has returned
-    QVERIFY(test::previewLabel(windows->form2(), 10)->caption().isEmpty());
+    QVERIFY(test::previewLabel(windows->resultWindow(), 10)->caption().isEmpty());
 
     QTRY_COMPARE(ticks.count(), 1);
     QCOMPARE(commandAtTick, QStringLiteral("seta name \"^1XYZ^3Jack\""));
@@ -277,7 +277,7 @@ void TestCreateName::eachPartIsPaintedInItsRowsColour()
     test::setRows(main, colourTexts, parts);
     test::call(main, handler::CreateName);
     test::call(main, handler::PreviewTick);
-    Form2* result = windows->form2();
+    ResultWindow* result = windows->resultWindow();
     QVERIFY(QTest::qWaitForWindowExposed(result));
 
     const QRect place = test::previewLabel(result, 1)->geometry();
@@ -321,9 +321,9 @@ void TestCreateName::resultWindowOutlivesTheMainWindow()
     QVERIFY(dir.isValid());
     test::setRows(main, {"01 red"}, {"XYZ"});
     QTest::mouseClick(test::createNameButton(main), Qt::LeftButton);
-    QPointer<Form2> result = windows->form2();
+    QPointer<ResultWindow> result = windows->resultWindow();
     QVERIFY(QTest::qWaitForWindowExposed(result));
-    QPointer<Form3> messages = windows->form3();
+    QPointer<MessageWindow> messages = windows->messageWindow();
 
     // Closing the main window leaves the result window running; the hidden
     // message window does not count.
@@ -353,8 +353,8 @@ void TestCreateName::longCommandShowsItsBeginning()
     }
     test::setRows(main, colourTexts, parts);
     QTest::mouseClick(test::createNameButton(main), Qt::LeftButton);
-    TextBox* box = test::commandBox(windows->form2());
-    QVERIFY(QTest::qWaitForWindowExposed(windows->form2()));
+    TextBox* box = test::commandBox(windows->resultWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(windows->resultWindow()));
     QVERIFY(box->text().startsWith(QLatin1String("seta name \"^1MM^2MM")));
     QVERIFY(QFontMetrics(box->font()).horizontalAdvance(box->text()) > box->width());
     QCOMPARE(box->cursorPosition(), 0);

@@ -4,9 +4,9 @@
 #include "app/application.h"
 #include "app/windows.h"
 #include "controls/system_colours.h"
-#include "message_composer/form3.h"
-#include "name_composer/form1.h"
-#include "name_composer/form2.h"
+#include "message_composer/message_window.h"
+#include "name_composer/name_window.h"
+#include "name_composer/result_window.h"
 #include "support/name_composer.h"
 #include "support/pixels.h"
 #include "support/rows.h"
@@ -108,18 +108,18 @@ private:
     static void addLiteralRows();
     bool paste(QLineEdit* box, const QString& text);
     bool pasteRows(const QStringList& colourTexts, const QStringList& parts);
-    Form2* createName();
-    QByteArray copyIntoFile(Form2* result);
+    ResultWindow* createName();
+    QByteArray copyIntoFile(ResultWindow* result);
 
     std::unique_ptr<Windows> windows;
-    QPointer<Form1> main;
+    QPointer<NameWindow> main;
     std::unique_ptr<QTemporaryDir> dir;
 };
 
 void TestHardInput::init()
 {
     windows = std::make_unique<Windows>([] {});
-    main = windows->form1();
+    main = windows->nameWindow();
     test::titleTimer(main)->stop(); // the title animation plays no part here
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -158,15 +158,15 @@ bool TestHardInput::pasteRows(const QStringList& colourTexts, const QStringList&
 }
 
 // "create name" as the user clicks it, then the one-shot timer's tick.
-Form2* TestHardInput::createName()
+ResultWindow* TestHardInput::createName()
 {
     QTest::mouseClick(test::createNameButton(main), Qt::LeftButton);
     test::call(main, handler::PreviewTick);
-    return windows->hasForm2() ? windows->form2() : nullptr;
+    return windows->hasResultWindow() ? windows->resultWindow() : nullptr;
 }
 
 // "copy into file:" with a path in the test's own folder; what the file holds.
-QByteArray TestHardInput::copyIntoFile(Form2* result)
+QByteArray TestHardInput::copyIntoFile(ResultWindow* result)
 {
     const QString path = dir->filePath(QStringLiteral("hueweaver.cfg"));
     test::pathBox(result)->setText(path);
@@ -191,7 +191,7 @@ void TestHardInput::millionCharacterPartsPastedAndComposed()
     for (int k = 0; k < 10; ++k)
         QCOMPARE(test::partBox(main, k + 1)->text().size(), 1'000'000);
 
-    Form2* result = createName();
+    ResultWindow* result = createName();
     QVERIFY(result);
     QVERIFY(result->isVisible());
 
@@ -260,7 +260,7 @@ void TestHardInput::charactersStayLiteral()
     QFETCH(QString, body);
 
     QVERIFY2(pasteRows({"01 red", "03 yellow"}, parts), "a part was not pasted as it stands");
-    Form2* result = createName();
+    ResultWindow* result = createName();
     QVERIFY(result);
 
     const QString command = QStringLiteral("seta name ") + body;
@@ -285,7 +285,7 @@ void TestHardInput::messageWindowKeepsThemLiteral()
     QFETCH(QStringList, parts);
     QFETCH(QString, body);
 
-    Form3* messages = windows->form3();
+    MessageWindow* messages = windows->messageWindow();
     test::control<ComboBox>(messages, "Combo11")->setEditText(QStringLiteral("<b>F1</b>&"));
     test::setRows(messages, {"01 red", "03 yellow"}, parts);
 
@@ -318,7 +318,7 @@ void TestHardInput::markupIsDrawnNotInterpreted()
 {
     QFETCH(QString, part);
 
-    Form3* messages = windows->form3();
+    MessageWindow* messages = windows->messageWindow();
     test::colourList(messages, 1)->setEditText(QStringLiteral("01 red"));
 
     struct Place {
@@ -329,7 +329,7 @@ void TestHardInput::markupIsDrawnNotInterpreted()
     };
     auto placesShowing = [&](const QString& text) {
         test::partBox(main, 1)->setText(text);
-        Form2* result = createName();
+        ResultWindow* result = createName();
         test::partBox(messages, 1)->setText(text);
         test::call(messages, handler::CreateMessage);
         test::commandBox(result)->setCursorPosition(0); // the cursor paints no ink at the end
@@ -382,7 +382,7 @@ void TestHardInput::eachPartShowsInItsOwnColour()
     QFETCH(QString, second);
 
     QVERIFY(pasteRows({"01 red", "03 yellow"}, {first, second}));
-    Form2* result = createName();
+    ResultWindow* result = createName();
     QVERIFY(result);
 
     const QRect place = test::previewLabel(result, 1)->geometry();
@@ -451,7 +451,7 @@ void TestHardInput::unencodableCharactersAreReplaced()
     QFETCH(QByteArray, line1);
 
     QVERIFY2(pasteRows(colourTexts, parts), "a part was not pasted as it stands");
-    Form2* result = createName();
+    ResultWindow* result = createName();
     QVERIFY(result);
     QCOMPARE(test::previewLabel(result, 10)->caption(), parts.join(QString()));
     QVERIFY(!result->grab().isNull());

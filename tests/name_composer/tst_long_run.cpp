@@ -4,7 +4,7 @@
 #include "app/application.h"
 #include "app/windows.h"
 #include "controls/window_setup.h"
-#include "name_composer/form1.h"
+#include "name_composer/name_window.h"
 #include "support/name_composer.h"
 
 #include <QApplication>
@@ -56,7 +56,7 @@ private slots:
 void TestLongRun::titleAnimationAndDemoSideBySide()
 {
     Windows windows([] {});
-    QPointer<Form1> form = windows.form1();
+    QPointer<NameWindow> form = windows.nameWindow();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 

@@ -15,9 +15,9 @@
 #include "controls/combo_box.h"
 #include "controls/image_box.h"
 #include "controls/system_colours.h"
-#include "message_composer/form3.h"
-#include "name_composer/form1.h"
-#include "name_composer/form2.h"
+#include "message_composer/message_window.h"
+#include "name_composer/name_window.h"
+#include "name_composer/result_window.h"
 #include "support/layout_snapshot.h"
 #include "support/name_composer.h"
 #include "support/rows.h"
@@ -213,7 +213,7 @@ QImage grabOpenPopup(QComboBox* combo)
 
 } // namespace
 
-class TestPaintedFrames : public QObject, test::WindowFixture<Form1> {
+class TestPaintedFrames : public QObject, test::WindowFixture<NameWindow> {
     Q_OBJECT
 private slots:
     void initTestCase() { setupApplication(); }
@@ -232,7 +232,7 @@ private:
 
 void TestPaintedFrames::init()
 {
-    open(&Windows::form1);
+    open(&Windows::nameWindow);
     test::titleTimer(form)->stop();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -270,7 +270,7 @@ void TestPaintedFrames::resultWindow()
     test::setRows(form, {"01 red", "03 yellow"}, {"XYZ", "YourNameHere"});
     test::call(form, handler::CreateName);
     test::call(form, handler::PreviewTick);
-    Form2* result = windows->form2();
+    ResultWindow* result = windows->resultWindow();
     QVERIFY(QTest::qWaitForWindowExposed(result));
     const Comparison c = compareWithOldPictures(result);
     QCOMPARE(c.boxes, 1);
@@ -279,7 +279,7 @@ void TestPaintedFrames::resultWindow()
 
 void TestPaintedFrames::messageWindow()
 {
-    Form3* message = windows->form3();
+    MessageWindow* message = windows->messageWindow();
     const Comparison c = compareWithOldPictures(message);
     QCOMPARE(c.boxes, 2);
     QVERIFY2(c.differing == 0, qPrintable(c.describe()));

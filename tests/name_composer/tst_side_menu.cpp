@@ -3,7 +3,7 @@
 #include "colors/colour.h"
 #include "colors/colour_table.h"
 #include "controls/system_colours.h"
-#include "name_composer/form1.h"
+#include "name_composer/name_window.h"
 #include "support/name_composer.h"
 #include "support/pixels.h"
 #include "support/window_fixture.h"
@@ -29,7 +29,7 @@ const QString Prompt = QStringLiteral("- select a color -");
 
 } // namespace
 
-class TestSideMenu : public QObject, test::WindowFixture<Form1> {
+class TestSideMenu : public QObject, test::WindowFixture<NameWindow> {
     Q_OBJECT
 private slots:
     void initTestCase() { setupApplication(); }
@@ -62,7 +62,7 @@ private:
 
 void TestSideMenu::init()
 {
-    open(&Windows::form1);
+    open(&Windows::nameWindow);
     // The title animation has nothing to do with these tests.
     test::titleTimer(form)->stop();
 }
@@ -274,8 +274,8 @@ void TestSideMenu::fullRunEndsIdle()
     QCOMPARE(test::demoCounter(form)->text(), QStringLiteral("0"));
 
     // It only showed: no result window, no message window, no one-shot timer.
-    QVERIFY(!windows->hasForm2());
-    QVERIFY(!windows->hasForm3());
+    QVERIFY(!windows->hasResultWindow());
+    QVERIFY(!windows->hasMessageWindow());
     QVERIFY(!test::previewTimer(form)->isActive());
     QCOMPARE(test::createNameButton(form)->text(), command);
 }

@@ -1,6 +1,6 @@
 #include "app/application.h"
 #include "app/windows.h"
-#include "name_composer/form1.h"
+#include "name_composer/name_window.h"
 #include "support/name_composer.h"
 #include "support/window_fixture.h"
 
@@ -51,11 +51,11 @@ private:
 
 } // namespace
 
-class TestTitleAnimation : public QObject, test::WindowFixture<Form1> {
+class TestTitleAnimation : public QObject, test::WindowFixture<NameWindow> {
     Q_OBJECT
 private slots:
     void initTestCase() { setupApplication(); }
-    void init() { open(&Windows::form1); }
+    void init() { open(&Windows::nameWindow); }
     void cleanup() { closeAll(); }
 
     void ticks_data();

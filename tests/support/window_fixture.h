@@ -16,7 +16,7 @@ namespace hw::test {
 template <class Window>
 class WindowFixture {
 protected:
-    // For init(): a new owner and one of its windows, e.g. open(&Windows::form2).
+    // For init(): a new owner and one of its windows, e.g. open(&Windows::resultWindow).
     void open(Window* (Windows::*which)())
     {
         ended = 0;

@@ -2,9 +2,9 @@
 #include "app/windows.h"
 #include "controls/button.h"
 #include "controls/label.h"
-#include "message_composer/form3.h"
-#include "name_composer/form1.h"
-#include "name_composer/form2.h"
+#include "message_composer/message_window.h"
+#include "name_composer/name_window.h"
+#include "name_composer/result_window.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -38,7 +38,7 @@ void TestCaptions::captionsFitTheirControls()
     Windows windows([] {});
     QStringList cut;
     int checked = 0;
-    for (QWidget* window : std::initializer_list<QWidget*>{windows.form1(), windows.form2(), windows.form3()}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{windows.nameWindow(), windows.resultWindow(), windows.messageWindow()}) {
         auto report = [&](const QWidget* control, const QString& caption, int advance, int room) {
             ++checked;
             if (advance > room)

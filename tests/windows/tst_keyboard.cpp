@@ -1,8 +1,8 @@
 #include "app/application.h"
 #include "app/windows.h"
-#include "message_composer/form3.h"
-#include "name_composer/form1.h"
-#include "name_composer/form2.h"
+#include "message_composer/message_window.h"
+#include "name_composer/name_window.h"
+#include "name_composer/result_window.h"
 #include "support/controls.h"
 #include "support/name_composer.h"
 
@@ -60,9 +60,9 @@ void TestKeyboard::cleanup()
 
 QWidget* TestKeyboard::window(int number)
 {
-    QWidget* w = number == 1 ? static_cast<QWidget*>(windows->form1())
-                 : number == 2 ? static_cast<QWidget*>(windows->form2())
-                               : static_cast<QWidget*>(windows->form3());
+    QWidget* w = number == 1 ? static_cast<QWidget*>(windows->nameWindow())
+                 : number == 2 ? static_cast<QWidget*>(windows->resultWindow())
+                               : static_cast<QWidget*>(windows->messageWindow());
     w->show();
     w->activateWindow();
     return QTest::qWaitForWindowActive(w) ? w : nullptr;
@@ -133,7 +133,7 @@ void TestKeyboard::enterClicksTheFocusedButton()
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
     if (form == 2) // the file goes where the test may write
-        test::pathBox(windows->form2())->setText(dir->filePath(QStringLiteral("out.cfg")));
+        test::pathBox(windows->resultWindow())->setText(dir->filePath(QStringLiteral("out.cfg")));
     QWidget* w = window(form);
     QVERIFY(w);
     auto* target = test::control<Button>(w, button);
@@ -146,11 +146,11 @@ void TestKeyboard::enterClicksTheFocusedButton()
 
     // What the click does, where it shows.
     if (form == 1 && button == QLatin1String("Command1"))
-        QVERIFY(windows->hasForm2() && windows->form2()->isVisible());
+        QVERIFY(windows->hasResultWindow() && windows->resultWindow()->isVisible());
     if (form == 1)
         QCOMPARE(ended, button == QLatin1String("Command2") ? 1 : 0);
     if (form == 1 && button == QLatin1String("Command3"))
-        QVERIFY(test::menuPanel(windows->form1())->isVisible());
+        QVERIFY(test::menuPanel(windows->nameWindow())->isVisible());
     if (form == 2)
         QVERIFY(QFile::exists(dir->filePath(QStringLiteral("out.cfg"))));
 }
@@ -159,7 +159,7 @@ void TestKeyboard::heldEnterClicksOnce()
 {
     QWidget* w = window(3);
     QVERIFY(w);
-    Button* add = test::control<Button>(windows->form3(), "Command1");
+    Button* add = test::control<Button>(windows->messageWindow(), "Command1");
     QVERIFY(tabTo(add));
     QSignalSpy clicks(add, &QAbstractButton::clicked);
     QKeyEvent first(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -171,7 +171,7 @@ void TestKeyboard::heldEnterClicksOnce()
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(add, &release);
     QCOMPARE(clicks.count(), 1);
-    QCOMPARE(test::control<ListBox>(windows->form3(), "List1")->count(), 1);
+    QCOMPARE(test::control<ListBox>(windows->messageWindow(), "List1")->count(), 1);
 }
 
 void TestKeyboard::enterElsewhereClicksNothing_data()
@@ -212,7 +212,7 @@ void TestKeyboard::enterElsewhereClicksNothing()
         QCOMPARE(spy->count(), 0);
     QCOMPARE(contents(w), before);
     QCOMPARE(ended, 0);
-    QVERIFY(!windows->hasForm2() || form == 2);
+    QVERIFY(!windows->hasResultWindow() || form == 2);
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -1,17 +1,17 @@
-#include "name_composer/form1.h"
+#include "name_composer/name_window.h"
 
 #include "controls/part_rows.h"
-#include "message_composer/form3.h"
-#include "name_composer/form2.h"
+#include "message_composer/message_window.h"
+#include "name_composer/result_window.h"
 
 namespace hw {
 
 // "create name": the command now, the preview on Timer1's first tick.
-void Form1::Command1_Click()
+void NameWindow::Command1_Click()
 {
     Timer1->start();
 
-    Form2* result = m_peers.resultWindow(); // created afresh if the user closed it
+    ResultWindow* result = m_peers.resultWindow(); // created afresh if the user closed it
     result->show();
 
     // The first read of the quote creates the message window, hidden.
@@ -22,11 +22,11 @@ void Form1::Command1_Click()
 }
 
 // Fills the result window's preview from the rows as they are now, then stops.
-void Form1::Timer1_Timer()
+void NameWindow::Timer1_Timer()
 {
     // Closed since the click: the preview goes into a new, hidden window,
     // which the next "create name" shows.
-    Form2* result = m_peers.resultWindow();
+    ResultWindow* result = m_peers.resultWindow();
 
     fillPreviewLabels(result->X, partRows());
 

@@ -1,4 +1,4 @@
-#include "name_composer/form2.h"
+#include "name_composer/result_window.h"
 
 #include "controls/build.h"
 #include "controls/fonts.h"
@@ -10,7 +10,7 @@
 
 namespace hw {
 
-Form2::Form2()
+ResultWindow::ResultWindow()
     : QWidget(nullptr)
 {
     setupFixedWindow(this, QStringLiteral("Form2"), QSize(px(5775), px(3660)), WindowKind::Tool);
@@ -21,7 +21,7 @@ Form2::Form2()
     buildControls();
 }
 
-void Form2::buildControls()
+void ResultWindow::buildControls()
 {
     const QFont lc975 = fonts::lucidaConsole(9.75);
 
@@ -51,17 +51,17 @@ void Form2::buildControls()
     chainTabOrder({Text1, path, Command1});
     Text1->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &ResultWindow::Command1_Click);
 }
 
-void Form2::Command1_Click()
+void ResultWindow::Command1_Click()
 {
     // The path goes to the file system as typed: not trimmed, not expanded.
     if (const auto error = output_file::write(path->text(), Text1->text(), m_clock))
         reportWriteError(*error);
 }
 
-void Form2::reportWriteError(const output_file::WriteError& error)
+void ResultWindow::reportWriteError(const output_file::WriteError& error)
 {
     // The window and every text stay as they were; the user may fix the path
     // and try again.

@@ -3,7 +3,7 @@
 // visibility, the counters `help2` and `Time`, whether `help1` runs.
 #include "controls/window_setup.h"
 #include "name_composer/animation_scripts.h"
-#include "name_composer/form1.h"
+#include "name_composer/name_window.h"
 
 namespace hw {
 
@@ -15,7 +15,7 @@ void advanceCounter(TextBox& counter)
     counter.setTextFromStart(QString::number(counter.text().toInt() + 1));
 }
 
-void perform(Form1& form, const animation::DemoAction& action)
+void perform(NameWindow& form, const animation::DemoAction& action)
 {
     using A = animation::DemoAction;
     // Highlight and normal are read now, never remembered from an earlier tick.
@@ -60,7 +60,7 @@ void perform(Form1& form, const animation::DemoAction& action)
 
 } // namespace
 
-void Form1::Command3_Click()
+void NameWindow::Command3_Click()
 {
     // The panel's visibility is the menu's state. Only "--> HELP ME" is ever
     // offered; the other two entries are only ever hidden.
@@ -75,14 +75,14 @@ void Form1::Command3_Click()
     }
 }
 
-void Form1::shape1_Click()
+void NameWindow::shape1_Click()
 {
     // A click during a run leaves the script and the pending tick alone.
     if (!help1->isActive())
         help1->start();
 }
 
-void Form1::help1_Timer()
+void NameWindow::help1_Timer()
 {
     advanceCounter(*help2);
     help3->show();
@@ -95,7 +95,7 @@ void Form1::help1_Timer()
     }
 }
 
-void Form1::Timer3_Timer()
+void NameWindow::Timer3_Timer()
 {
     using namespace animation;
     Timer3->setInterval(TitleTickInterval);

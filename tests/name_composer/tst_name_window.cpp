@@ -2,7 +2,7 @@
 #include "app/windows.h"
 #include "colors/colour_table.h"
 #include "controls/system_colours.h"
-#include "name_composer/form1.h"
+#include "name_composer/name_window.h"
 #include "support/controls.h"
 #include "support/event_loop.h"
 #include "support/layout_snapshot.h"
@@ -22,11 +22,11 @@
 
 using namespace hw;
 
-class TestForm1 : public QObject, test::WindowFixture<Form1> {
+class TestNameWindow : public QObject, test::WindowFixture<NameWindow> {
     Q_OBJECT
 private slots:
     void initTestCase() { setupApplication(); }
-    void init() { open(&Windows::form1); }
+    void init() { open(&Windows::nameWindow); }
     void cleanup() { closeAll(); }
 
     void layoutAtStart();
@@ -46,12 +46,12 @@ private slots:
     void closingTheOnlyWindowEndsTheProcess();
 };
 
-void TestForm1::layoutAtStart()
+void TestNameWindow::layoutAtStart()
 {
     HW_VERIFY_NONE(test::layout::differences(form));
 }
 
-void TestForm1::windowIsFixedAndOpensCentred()
+void TestNameWindow::windowIsFixedAndOpensCentred()
 {
     HW_VERIFY_NONE(test::fixedWindowProblems(form));
     QCOMPARE(form->windowType(), Qt::Window);
@@ -64,7 +64,7 @@ void TestForm1::windowIsFixedAndOpensCentred()
     QVERIFY(qAbs(form->frameGeometry().center().y() - screen.center().y()) <= 1);
 }
 
-void TestForm1::colourListsOfferTheColourTable()
+void TestNameWindow::colourListsOfferTheColourTable()
 {
     for (int k = 1; k <= 10; ++k) {
         ComboBox* combo = test::colourList(form, k);
@@ -74,7 +74,7 @@ void TestForm1::colourListsOfferTheColourTable()
     }
 }
 
-void TestForm1::stacking()
+void TestNameWindow::stacking()
 {
     // Later siblings are painted above earlier ones: list from the bottom up.
     const QObjectList& children = form->children();
@@ -92,7 +92,7 @@ void TestForm1::stacking()
                  index(qPrintable(QStringLiteral("Image%1").arg(2 + n))) + 1);
 }
 
-void TestForm1::timersAtStart()
+void TestNameWindow::timersAtStart()
 {
     struct TimerSpec { const char* name; int interval; bool active; };
     const TimerSpec timers[] = {{"Timer1", 1, false}, {"Timer2", 1, false}, {"Timer3", 3000, true}, {"help1", 500, false}};
@@ -103,7 +103,7 @@ void TestForm1::timersAtStart()
     }
 }
 
-void TestForm1::tabOrderAndInitialFocus()
+void TestNameWindow::tabOrderAndInitialFocus()
 {
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
@@ -126,7 +126,7 @@ void TestForm1::tabOrderAndInitialFocus()
     }
 }
 
-void TestForm1::typingAtTheStartReplacesThePrompt()
+void TestNameWindow::typingAtTheStartReplacesThePrompt()
 {
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
@@ -162,7 +162,7 @@ double contrast(QColor a, QColor b)
 
 } // namespace
 
-void TestForm1::legendNumbersStandOutFromTheirSwatches()
+void TestNameWindow::legendNumbersStandOutFromTheirSwatches()
 {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -204,7 +204,7 @@ void TestForm1::legendNumbersStandOutFromTheirSwatches()
         QVERIFY2(label->isOutlined() == numbers.contains(label->objectName()), qPrintable(label->objectName()));
 }
 
-void TestForm1::colourListKeepsTypedTextExactly_data()
+void TestNameWindow::colourListKeepsTypedTextExactly_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::newRow("upper case prefix") << "01 RE";
@@ -213,7 +213,7 @@ void TestForm1::colourListKeepsTypedTextExactly_data()
     QTest::newRow("free text") << "my colour";
 }
 
-void TestForm1::colourListKeepsTypedTextExactly()
+void TestNameWindow::colourListKeepsTypedTextExactly()
 {
     QFETCH(QString, typed);
     form->show();
@@ -229,7 +229,7 @@ void TestForm1::colourListKeepsTypedTextExactly()
     QCOMPARE(combo->itemText(25), QStringLiteral("26 darkgray"));
 }
 
-void TestForm1::colourListPickingPutsEntryText()
+void TestNameWindow::colourListPickingPutsEntryText()
 {
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
@@ -257,7 +257,7 @@ void TestForm1::colourListPickingPutsEntryText()
     QCOMPARE(combo->count(), 26);
 }
 
-void TestForm1::partBoxesHaveNoLengthLimit()
+void TestNameWindow::partBoxesHaveNoLengthLimit()
 {
     auto* text = child<TextBox>("Text1");
     const QString longText(100000, QLatin1Char('x'));
@@ -268,7 +268,7 @@ void TestForm1::partBoxesHaveNoLengthLimit()
     QCOMPARE(combo->currentText().size(), longText.size());
 }
 
-void TestForm1::labelsArePlainText()
+void TestNameWindow::labelsArePlainText()
 {
     // A caption is painted as the characters it holds, markup and ampersands
     // included: the same caption with and without markup-like text draws a
@@ -288,7 +288,7 @@ void TestForm1::labelsArePlainText()
     QVERIFY2(plain > bare + 20, "markup characters are drawn, not interpreted");
 }
 
-void TestForm1::byeEndsTheProcess()
+void TestNameWindow::byeEndsTheProcess()
 {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -301,7 +301,7 @@ void TestForm1::byeEndsTheProcess()
         QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
 }
 
-void TestForm1::closingTheOnlyWindowEndsTheProcess()
+void TestNameWindow::closingTheOnlyWindowEndsTheProcess()
 {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -309,5 +309,5 @@ void TestForm1::closingTheOnlyWindowEndsTheProcess()
     QTRY_VERIFY(form.isNull()); // gone with its timers
 }
 
-QTEST_MAIN(TestForm1)
-#include "tst_form1.moc"
+QTEST_MAIN(TestNameWindow)
+#include "tst_name_window.moc"

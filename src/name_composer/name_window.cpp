@@ -1,4 +1,4 @@
-#include "name_composer/form1.h"
+#include "name_composer/name_window.h"
 
 #include "colors/colour_table.h"
 #include "controls/build.h"
@@ -28,7 +28,7 @@ constexpr int rowTop(int row) { return 1920 + 360 * (row - 1); } // row 1..10, t
 
 } // namespace
 
-Form1::Form1(MainWindowPeers& peers)
+NameWindow::NameWindow(NameWindowPeers& peers)
     : QWidget(nullptr)
     , m_peers(peers)
 {
@@ -44,7 +44,7 @@ Form1::Form1(MainWindowPeers& peers)
     Timer3->start();
 }
 
-void Form1::buildControls()
+void NameWindow::buildControls()
 {
     const QFont lc825 = fonts::lucidaConsole(8.25);
 
@@ -156,27 +156,27 @@ void Form1::buildControls()
     Timer3 = makeTimer(this, QStringLiteral("Timer3"), 3000);
     help1 = makeTimer(this, QStringLiteral("help1"), 500);
 
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(shape1, &Label::clicked, this, &Form1::shape1_Click);
-    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
-    connect(help1, &QTimer::timeout, this, &Form1::help1_Timer);
-    connect(Timer3, &QTimer::timeout, this, &Form1::Timer3_Timer);
+    connect(Command1, &QPushButton::clicked, this, &NameWindow::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &NameWindow::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &NameWindow::Command3_Click);
+    connect(shape1, &Label::clicked, this, &NameWindow::shape1_Click);
+    connect(Timer1, &QTimer::timeout, this, &NameWindow::Timer1_Timer);
+    connect(help1, &QTimer::timeout, this, &NameWindow::help1_Timer);
+    connect(Timer3, &QTimer::timeout, this, &NameWindow::Timer3_Timer);
 }
 
-void Form1::Form_Load()
+void NameWindow::Form_Load()
 {
     for (ComboBox* combo : Combo)
         fillColourList(*combo);
 }
 
-PartRows Form1::partRows() const
+PartRows NameWindow::partRows() const
 {
     return readPartRows(Combo, Text);
 }
 
-void Form1::showEvent(QShowEvent* event)
+void NameWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!m_shownOnce) {
@@ -188,7 +188,7 @@ void Form1::showEvent(QShowEvent* event)
     }
 }
 
-void Form1::Command2_Click()
+void NameWindow::Command2_Click()
 {
     m_peers.endProcess();
 }

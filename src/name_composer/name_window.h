@@ -7,7 +7,7 @@
 #include "controls/label.h"
 #include "controls/line.h"
 #include "controls/text_box.h"
-#include "name_composer/main_window_peers.h"
+#include "name_composer/name_window_peers.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -19,10 +19,10 @@ namespace hw {
 // The main window: ten part rows, "create name", "bye" and "menü", the colour
 // legend, the side menu with the autocolor demo, and the title animation.
 // Its state lives in its controls, reached by their names.
-class Form1 : public QWidget {
+class NameWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Form1(MainWindowPeers& peers);
+    explicit NameWindow(NameWindowPeers& peers);
 
     // Part rows 1..10 (index 0 is row 1).
     std::array<ComboBox*, PartRowCount> Combo{};   // Combo1..Combo10
@@ -85,7 +85,7 @@ private:
     void buildControls();
     void Form_Load();
 
-    MainWindowPeers& m_peers;
+    NameWindowPeers& m_peers;
     bool m_shownOnce = false;
 };
 

@@ -23,10 +23,10 @@ namespace hw {
 // It is created hidden (the name composer reads its quote label) and nothing
 // in the program shows it; its handlers still work whenever their events come.
 // Its state lives in its controls, reached by their names.
-class Form3 : public QWidget {
+class MessageWindow : public QWidget {
     Q_OBJECT
 public:
-    Form3();
+    MessageWindow();
 
     static inline const QString NoKeyPrompt = QStringLiteral("- select a key -");
     static inline const QString UnderConstruction = QStringLiteral("Under Construction");

@@ -3,8 +3,8 @@
 #include "colors/colour_table.h"
 #include "controls/fonts.h"
 #include "controls/system_colours.h"
-#include "message_composer/form3.h"
-#include "name_composer/form1.h"
+#include "message_composer/message_window.h"
+#include "name_composer/name_window.h"
 #include "support/controls.h"
 #include "support/event_loop.h"
 #include "support/layout_snapshot.h"
@@ -57,7 +57,7 @@ QString q(const char* text) { return QString::fromUtf8(text); }
 
 } // namespace
 
-class TestForm3 : public QObject, test::WindowFixture<Form3> {
+class TestMessageWindow : public QObject, test::WindowFixture<MessageWindow> {
     Q_OBJECT
 private slots:
     void initTestCase() { setupApplication(); }
@@ -106,36 +106,36 @@ private:
 
 };
 
-void TestForm3::init()
+void TestMessageWindow::init()
 {
-    open(&Windows::form3);
+    open(&Windows::messageWindow);
 }
 
-void TestForm3::cleanup()
+void TestMessageWindow::cleanup()
 {
     closeAll();
     QLocale::setDefault(QLocale::c());
 }
 
-void TestForm3::setRows(const QStringList& colours, const QStringList& parts)
+void TestMessageWindow::setRows(const QStringList& colours, const QStringList& parts)
 {
     test::setRows(form, padded(colours, Prompt), padded(parts, QString()));
 }
 
-void TestForm3::showForm()
+void TestMessageWindow::showForm()
 {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 }
 
-void TestForm3::clickEntry(int row, Qt::KeyboardModifiers modifiers)
+void TestMessageWindow::clickEntry(int row, Qt::KeyboardModifiers modifiers)
 {
     auto* list = child<QListWidget>("List1");
     const QRect rect = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
 }
 
-void TestForm3::addKeys(const QStringList& keys)
+void TestMessageWindow::addKeys(const QStringList& keys)
 {
     for (const QString& key : keys) {
         child<ComboBox>("Combo11")->setEditText(key);
@@ -145,7 +145,7 @@ void TestForm3::addKeys(const QStringList& keys)
 
 // Presses the left button on the first of the entries, moves over the others
 // with the button held and releases it on the last.
-void TestForm3::dragOverList1(const QList<int>& rows)
+void TestMessageWindow::dragOverList1(const QList<int>& rows)
 {
     auto* list = child<QListWidget>("List1");
     QWidget* viewport = list->viewport();
@@ -158,7 +158,7 @@ void TestForm3::dragOverList1(const QList<int>& rows)
 
 // Everything the window's handlers could change, control by control: each
 // column of its layout, the entries of its lists and whether its timer runs.
-QMap<QString, QString> TestForm3::snapshot() const
+QMap<QString, QString> TestMessageWindow::snapshot() const
 {
     QMap<QString, QString> state;
     for (QObject* object : test::layout::namedChildren(form)) {
@@ -183,7 +183,7 @@ QMap<QString, QString> TestForm3::snapshot() const
     return state;
 }
 
-QString TestForm3::difference(const QMap<QString, QString>& expected, const QMap<QString, QString>& actual)
+QString TestMessageWindow::difference(const QMap<QString, QString>& expected, const QMap<QString, QString>& actual)
 {
     QStringList lines;
     QStringList keys = expected.keys() + actual.keys();
@@ -195,17 +195,17 @@ QString TestForm3::difference(const QMap<QString, QString>& expected, const QMap
     return lines.join(u'\n');
 }
 
-void TestForm3::layoutAtStart()
+void TestMessageWindow::layoutAtStart()
 {
     HW_VERIFY_NONE(test::layout::differences(form));
 }
 
-void TestForm3::createdHiddenWithItsLists()
+void TestMessageWindow::createdHiddenWithItsLists()
 {
-    QVERIFY(windows->hasForm3());
-    QVERIFY(!windows->hasForm1());
+    QVERIFY(windows->hasMessageWindow());
+    QVERIFY(!windows->hasNameWindow());
     QVERIFY(!form->isVisible());
-    QCOMPARE(windows->form3(), form.data()); // one window, created once
+    QCOMPARE(windows->messageWindow(), form.data()); // one window, created once
 
     HW_VERIFY_NONE(test::fixedWindowProblems(form));
     QCOMPARE(form->windowType(), Qt::Window);
@@ -243,7 +243,7 @@ void TestForm3::createdHiddenWithItsLists()
     QVERIFY(!timer->isActive());
 }
 
-void TestForm3::stacking()
+void TestMessageWindow::stacking()
 {
     // Later siblings are painted above earlier ones.
     const QObjectList& children = form->children();
@@ -271,7 +271,7 @@ void TestForm3::stacking()
     QCOMPARE(form->childAt(centre)->parentWidget(), child("List1"));
 }
 
-void TestForm3::tabOrderAndInitialFocus()
+void TestMessageWindow::tabOrderAndInitialFocus()
 {
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
@@ -295,7 +295,7 @@ void TestForm3::tabOrderAndInitialFocus()
     }
 }
 
-void TestForm3::bindCommand_data()
+void TestMessageWindow::bindCommand_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("colours");
@@ -328,7 +328,7 @@ void TestForm3::bindCommand_data()
         << q("bind F2 \"^1a\"^7 b \"") << 19;
 }
 
-void TestForm3::bindCommand()
+void TestMessageWindow::bindCommand()
 {
     QFETCH(QString, key);
     QFETCH(QStringList, colours);
@@ -351,7 +351,7 @@ void TestForm3::bindCommand()
     QCOMPARE(child<QLineEdit>("ausgabe")->text(), expected);
 }
 
-void TestForm3::composedFromTheRowsAtTheTick()
+void TestMessageWindow::composedFromTheRowsAtTheTick()
 {
     setRows({"01 red"}, {"old"});
     child<ComboBox>("Combo11")->setEditText(QStringLiteral("F1"));
@@ -366,7 +366,7 @@ void TestForm3::composedFromTheRowsAtTheTick()
     QCOMPARE(child<Label>("X1")->foreColour().value(), Red);
 }
 
-void TestForm3::clickFillsPreviewTickComposes()
+void TestMessageWindow::clickFillsPreviewTickComposes()
 {
     showForm();
     setRows({"01 red", "03 yellow"}, {"XYZ", "Msg"});
@@ -393,7 +393,7 @@ void TestForm3::clickFillsPreviewTickComposes()
     QCOMPARE(child<Label>("X2")->foreColour().value(), Yellow);
 }
 
-void TestForm3::realTimerTicksOnceAfterTheClick()
+void TestMessageWindow::realTimerTicksOnceAfterTheClick()
 {
     showForm();
     setRows({"05 cyan"}, {"go"});
@@ -415,7 +415,7 @@ void TestForm3::realTimerTicksOnceAfterTheClick()
     QCOMPARE(ticks.count(), 1); // one-shot
 }
 
-void TestForm3::preview_data()
+void TestMessageWindow::preview_data()
 {
     QTest::addColumn<QStringList>("earlier"); // colour lists of an earlier click, if any
     QTest::addColumn<QStringList>("colours");
@@ -439,7 +439,7 @@ void TestForm3::preview_data()
         << QStringList{} << QStringList{"10 dodgerblue"} << QStringList{"a"} << stack({0x80000001u});
 }
 
-void TestForm3::preview()
+void TestMessageWindow::preview()
 {
     QFETCH(QStringList, earlier);
     QFETCH(QStringList, colours);
@@ -461,7 +461,7 @@ void TestForm3::preview()
     QCOMPARE(child<Label>("Label21")->foreColour().value(), Red);
 }
 
-void TestForm3::previewPaintsEachPartInItsRowColour()
+void TestMessageWindow::previewPaintsEachPartInItsRowColour()
 {
     showForm();
     setRows({"01 red", "03 yellow", Prompt}, {"MMMM", "MMMM", "MMMM"});
@@ -487,7 +487,7 @@ void TestForm3::previewPaintsEachPartInItsRowColour()
     QVERIFY(test::countPixels(form->grab(child("Label21")->geometry()).toImage(), red) > 10);
 }
 
-void TestForm3::headingAndPreviewSurviveReset()
+void TestMessageWindow::headingAndPreviewSurviveReset()
 {
     setRows({"01 red"}, {"kept"});
     test::call(form, handler::CreateMessage);
@@ -503,7 +503,7 @@ void TestForm3::headingAndPreviewSurviveReset()
     QCOMPARE(child<Label>("Label21")->foreColour().value(), Red);
 }
 
-void TestForm3::addToListTakesKeyAtItsOwnClick()
+void TestMessageWindow::addToListTakesKeyAtItsOwnClick()
 {
     showForm();
     auto* list1 = child<QListWidget>("List1");
@@ -544,7 +544,7 @@ void TestForm3::addToListTakesKeyAtItsOwnClick()
     QVERIFY(!list1->isHidden());
 }
 
-void TestForm3::switchTwice()
+void TestMessageWindow::switchTwice()
 {
     showForm();
     auto* list1 = child<QListWidget>("List1");
@@ -569,7 +569,7 @@ void TestForm3::switchTwice()
     QVERIFY(!list1->isHidden());
 }
 
-void TestForm3::tenClicksOnList1()
+void TestMessageWindow::tenClicksOnList1()
 {
     showForm();
     auto* keyBox = child<ComboBox>("Combo11");
@@ -594,7 +594,7 @@ void TestForm3::tenClicksOnList1()
     QCOMPARE(info2->text(), QStringLiteral("F2"));
 }
 
-void TestForm3::clickCounterIgnoresLocale()
+void TestMessageWindow::clickCounterIgnoresLocale()
 {
     showForm();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -609,7 +609,7 @@ void TestForm3::clickCounterIgnoresLocale()
     QCOMPARE(counter->caption(), QStringLiteral("1234567"));
 }
 
-void TestForm3::clickWithNoEntrySelected()
+void TestMessageWindow::clickWithNoEntrySelected()
 {
     showForm();
     child<ComboBox>("Combo11")->setEditText(QStringLiteral("F3"));
@@ -624,7 +624,7 @@ void TestForm3::clickWithNoEntrySelected()
     QCOMPARE(child<Label>("time1")->caption(), QStringLiteral("2"));
 }
 
-void TestForm3::keyboardPicksCount()
+void TestMessageWindow::keyboardPicksCount()
 {
     showForm();
     auto* keyBox = child<ComboBox>("Combo11");
@@ -648,7 +648,7 @@ void TestForm3::keyboardPicksCount()
     QCOMPARE(child<Label>("time1")->caption(), QStringLiteral("3"));
 }
 
-void TestForm3::everyPickIsReportedOnce_data()
+void TestMessageWindow::everyPickIsReportedOnce_data()
 {
     QTest::addColumn<int>("picked");     // the entry picked before, -1 for none
     QTest::addColumn<bool>("unpicked");  // ... and then unpicked again with Ctrl+Space
@@ -675,7 +675,7 @@ void TestForm3::everyPickIsReportedOnce_data()
     QTest::newRow("Down at the end changes nothing") << 2 << false << "Down" << "Space" << 0;
 }
 
-void TestForm3::everyPickIsReportedOnce()
+void TestMessageWindow::everyPickIsReportedOnce()
 {
     QFETCH(int, picked);
     QFETCH(bool, unpicked);
@@ -735,7 +735,7 @@ void TestForm3::everyPickIsReportedOnce()
     QCOMPARE(counter->caption().toInt() - before, counted);
 }
 
-void TestForm3::tabIntoListThenDownPicksTheFirstKey()
+void TestMessageWindow::tabIntoListThenDownPicksTheFirstKey()
 {
     showForm();
     QVERIFY(QTest::qWaitForWindowActive(form));
@@ -773,7 +773,7 @@ void TestForm3::tabIntoListThenDownPicksTheFirstKey()
     QCOMPARE(counter->caption(), QStringLiteral("5"));
 }
 
-void TestForm3::resetChangesOnlyItsTexts()
+void TestMessageWindow::resetChangesOnlyItsTexts()
 {
     showForm();
     // A window with something in every control that reset could touch.
@@ -810,7 +810,7 @@ void TestForm3::resetChangesOnlyItsTexts()
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
-void TestForm3::resetReturnsListPositionsToTheTop()
+void TestMessageWindow::resetReturnsListPositionsToTheTop()
 {
     showForm();
     QVERIFY(QTest::qWaitForWindowActive(form));
@@ -844,7 +844,7 @@ void TestForm3::resetReturnsListPositionsToTheTop()
     QCOMPARE(keys->currentText(), QStringLiteral("Tasterturbefehl (ABC,123)"));
 }
 
-void TestForm3::textsSetByTheWindowShowTheirBeginning()
+void TestMessageWindow::textsSetByTheWindowShowTheirBeginning()
 {
     showForm();
     const QString longKey = QStringLiteral("Tasterturbefehl (ABC,123) ").repeated(4);
@@ -873,7 +873,7 @@ void TestForm3::textsSetByTheWindowShowTheirBeginning()
         QVERIFY2(test::showsBeginning(child<TextBox>(name)), name);
 }
 
-void TestForm3::copyIntoFileDoesNothing()
+void TestMessageWindow::copyIntoFileDoesNothing()
 {
     showForm();
     setRows({"01 red"}, {"x"});
@@ -889,13 +889,13 @@ void TestForm3::copyIntoFileDoesNothing()
     const QString diff = difference(before, snapshot());
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::Hidden), filesBefore);
-    QVERIFY(!windows->hasForm1());
-    QVERIFY(!windows->hasForm2());
+    QVERIFY(!windows->hasNameWindow());
+    QVERIFY(!windows->hasResultWindow());
 }
 
-void TestForm3::hiddenWindowDoesNotKeepProcessRunning()
+void TestMessageWindow::hiddenWindowDoesNotKeepProcessRunning()
 {
-    Form1* main = windows->form1();
+    NameWindow* main = windows->nameWindow();
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     QVERIFY(form->isHidden());
@@ -904,5 +904,5 @@ void TestForm3::hiddenWindowDoesNotKeepProcessRunning()
     QVERIFY(form->isHidden());
 }
 
-QTEST_MAIN(TestForm3)
-#include "tst_form3.moc"
+QTEST_MAIN(TestMessageWindow)
+#include "tst_message_window.moc"

@@ -1,4 +1,4 @@
-#include "message_composer/form3.h"
+#include "message_composer/message_window.h"
 
 #include "colors/colour_table.h"
 #include "controls/build.h"
@@ -38,7 +38,7 @@ constexpr Colour PreviewBackColour = Colour(0x0080C0FFu);
 
 } // namespace
 
-const QStringList& Form3::keyList()
+const QStringList& MessageWindow::keyList()
 {
     static const QStringList keys = {
         QStringLiteral("Tasterturbefehl (ABC,123)"),
@@ -56,7 +56,7 @@ const QStringList& Form3::keyList()
     return keys;
 }
 
-Form3::Form3()
+MessageWindow::MessageWindow()
     : QWidget(nullptr)
 {
     setupFixedWindow(this, QStringLiteral("Form3"), QSize(px(9960), px(7320)), WindowKind::Message);
@@ -66,7 +66,7 @@ Form3::Form3()
     Form_Load();
 }
 
-void Form3::buildControls()
+void MessageWindow::buildControls()
 {
     const QFont lc825 = fonts::lucidaConsole(8.25);
     const QFont lc975bold = fonts::lucidaConsole(9.75, true);
@@ -163,17 +163,17 @@ void Form3::buildControls()
 
     Timer1 = makeTimer(this, QStringLiteral("Timer1"), 1);
 
-    connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
-    connect(Timer1, &QTimer::timeout, this, &Form3::Timer1_Timer);
-    connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
-    connect(Command5, &QPushButton::clicked, this, &Form3::Command5_Click);
+    connect(Command2, &QPushButton::clicked, this, &MessageWindow::Command2_Click);
+    connect(Timer1, &QTimer::timeout, this, &MessageWindow::Timer1_Timer);
+    connect(Command1, &QPushButton::clicked, this, &MessageWindow::Command1_Click);
+    connect(Command5, &QPushButton::clicked, this, &MessageWindow::Command5_Click);
     // Every pick counts, also a repeated click on the same entry.
-    connect(List1, &ListBox::clicked, this, &Form3::List1_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form3::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Form3::Command4_Click);
+    connect(List1, &ListBox::clicked, this, &MessageWindow::List1_Click);
+    connect(Command3, &QPushButton::clicked, this, &MessageWindow::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &MessageWindow::Command4_Click);
 }
 
-void Form3::Form_Load()
+void MessageWindow::Form_Load()
 {
     for (ComboBox* combo : Combo)
         fillColourList(*combo);
@@ -181,7 +181,7 @@ void Form3::Form_Load()
         Combo11->addItem(key);
 }
 
-PartRows Form3::partRows() const
+PartRows MessageWindow::partRows() const
 {
     return readPartRows(Combo, Text);
 }

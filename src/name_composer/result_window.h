@@ -18,10 +18,10 @@ namespace hw {
 // as an overlaid preview, and "copy into file:" with its path box. It keeps
 // its state in its controls and is gone once the user closes it. Where it
 // opens is its owner's choice.
-class Form2 : public QWidget {
+class ResultWindow : public QWidget {
     Q_OBJECT
 public:
-    Form2();
+    ResultWindow();
 
     static inline const QString InitialPath = QStringLiteral("C:\\hueweaver.cfg");
 

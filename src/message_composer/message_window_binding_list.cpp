@@ -1,23 +1,23 @@
-#include "message_composer/form3.h"
+#include "message_composer/message_window.h"
 
 #include "colors/colour_table.h"
 
 namespace hw {
 
-void Form3::Command1_Click()
+void MessageWindow::Command1_Click()
 {
     // The key as the key box holds it now, beside whatever the command box holds.
     List1->addItem(Combo11->currentText());
     List2->addItem(ausgabe->text());
 }
 
-void Form3::Command5_Click()
+void MessageWindow::Command5_Click()
 {
     // List2 stays visible underneath; hiding List1 uncovers it.
     List1->setVisible(List1->isHidden());
 }
 
-void Form3::List1_Click()
+void MessageWindow::List1_Click()
 {
     const QList<QListWidgetItem*> selected = List1->selectedItems();
     info2->setTextFromStart(selected.isEmpty() ? QString() : selected.first()->text());
@@ -27,7 +27,7 @@ void Form3::List1_Click()
     time1->setCaption(QString::number(clicks));
 }
 
-void Form3::Command3_Click()
+void MessageWindow::Command3_Click()
 {
     for (TextBox* text : Text)
         text->setTextFromStart(QString());
@@ -37,7 +37,7 @@ void Form3::Command3_Click()
     Combo11->setEditText(NoKeyPrompt);
 }
 
-void Form3::Command4_Click()
+void MessageWindow::Command4_Click()
 {
     // "copy into file:" of this window has no action.
 }

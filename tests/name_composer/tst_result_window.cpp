@@ -1,8 +1,8 @@
 #include "app/application.h"
 #include "app/windows.h"
 #include "controls/system_colours.h"
-#include "name_composer/form1.h"
-#include "name_composer/form2.h"
+#include "name_composer/name_window.h"
+#include "name_composer/result_window.h"
 #include "support/controls.h"
 #include "support/layout_snapshot.h"
 #include "support/pixels.h"
@@ -18,11 +18,11 @@
 
 using namespace hw;
 
-class TestForm2 : public QObject, test::WindowFixture<Form2> {
+class TestResultWindow : public QObject, test::WindowFixture<ResultWindow> {
     Q_OBJECT
 private slots:
     void initTestCase() { setupApplication(); }
-    void init() { open(&Windows::form2); }
+    void init() { open(&Windows::resultWindow); }
     void cleanup() { closeAll(); }
 
     void layoutAtStart();
@@ -37,12 +37,12 @@ private slots:
     void previewLabelsDrawPlainTextClipped();
 };
 
-void TestForm2::layoutAtStart()
+void TestResultWindow::layoutAtStart()
 {
     HW_VERIFY_NONE(test::layout::differences(form));
 }
 
-void TestForm2::fixedToolWindowWithoutOwner()
+void TestResultWindow::fixedToolWindowWithoutOwner()
 {
     HW_VERIFY_NONE(test::fixedWindowProblems(form));
     QCOMPARE(form->windowType(), Qt::Tool); // narrow title bar, no taskbar entry
@@ -50,10 +50,10 @@ void TestForm2::fixedToolWindowWithoutOwner()
     QVERIFY(form->testAttribute(Qt::WA_DeleteOnClose));
     QVERIFY(!form->parentWidget());
     QVERIFY(!form->isVisible()); // created hidden
-    QVERIFY(!windows->hasForm1() && !windows->hasForm3());
+    QVERIFY(!windows->hasNameWindow() && !windows->hasMessageWindow());
 }
 
-void TestForm2::previewFontIsMonospaced()
+void TestResultWindow::previewFontIsMonospaced()
 {
     // The stacked labels rely on it: a letter stands at the same place in
     // every label that shows it.
@@ -61,7 +61,7 @@ void TestForm2::previewFontIsMonospaced()
         QVERIFY2(QFontInfo(test::previewLabel(form, k)->font()).fixedPitch(), qPrintable(QStringLiteral("X%1").arg(k)));
 }
 
-void TestForm2::stacking()
+void TestResultWindow::stacking()
 {
     // Later siblings are painted above earlier ones: listed from the bottom up.
     QStringList bottomUp{"Image2", "Label1", "Line1"};
@@ -76,7 +76,7 @@ void TestForm2::stacking()
     QCOMPARE(actual, bottomUp);
 }
 
-void TestForm2::tabOrderAndInitialFocus()
+void TestResultWindow::tabOrderAndInitialFocus()
 {
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
@@ -87,7 +87,7 @@ void TestForm2::tabOrderAndInitialFocus()
     }
 }
 
-void TestForm2::textBoxesHaveNoLengthLimit()
+void TestResultWindow::textBoxesHaveNoLengthLimit()
 {
     const QString longText(100000, QLatin1Char('x'));
     for (TextBox* box : {child<TextBox>("Text1"), child<TextBox>("path")}) {
@@ -96,19 +96,19 @@ void TestForm2::textBoxesHaveNoLengthLimit()
     }
 }
 
-void TestForm2::opensOverTheMainWindowOrTheScreen_data()
+void TestResultWindow::opensOverTheMainWindowOrTheScreen_data()
 {
     QTest::addColumn<bool>("mainWindowShown");
     QTest::newRow("over the main window") << true;
     QTest::newRow("main window gone") << false;
 }
 
-void TestForm2::opensOverTheMainWindowOrTheScreen()
+void TestResultWindow::opensOverTheMainWindowOrTheScreen()
 {
     QFETCH(bool, mainWindowShown);
 
     if (mainWindowShown) {
-        Form1* main = windows->form1();
+        NameWindow* main = windows->nameWindow();
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main));
         main->move(20, 30); // away from the centre of the screen
@@ -117,7 +117,7 @@ void TestForm2::opensOverTheMainWindowOrTheScreen()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 
-    const QRect around = mainWindowShown ? windows->form1()->frameGeometry() : form->screen()->availableGeometry();
+    const QRect around = mainWindowShown ? windows->nameWindow()->frameGeometry() : form->screen()->availableGeometry();
     const QPoint offset = form->frameGeometry().center() - around.center();
     QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
              qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
@@ -130,7 +130,7 @@ void TestForm2::opensOverTheMainWindowOrTheScreen()
     QCOMPARE(form->frameGeometry().topLeft(), QPoint(5, 6));
 }
 
-void TestForm2::closingForgetsTheWindow()
+void TestResultWindow::closingForgetsTheWindow()
 {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -138,13 +138,13 @@ void TestForm2::closingForgetsTheWindow()
     child<TextBox>("path")->setText(QStringLiteral("/elsewhere.cfg"));
     test::previewLabel(form, 1)->setCaption(QStringLiteral("old"));
     test::previewLabel(form, 1)->setForeColour(colours::White);
-    QVERIFY(windows->form2() == form);
+    QVERIFY(windows->resultWindow() == form);
 
     QVERIFY(form->close());
     QTRY_VERIFY(form.isNull());
-    QVERIFY(!windows->hasForm2());
+    QVERIFY(!windows->hasResultWindow());
 
-    Form2* again = windows->form2();
+    ResultWindow* again = windows->resultWindow();
     QVERIFY(!again->isVisible());
     QVERIFY(test::control<TextBox>(again, "Text1")->text().isEmpty());
     QCOMPARE(test::control<TextBox>(again, "path")->text(), QStringLiteral("C:\\hueweaver.cfg"));
@@ -152,7 +152,7 @@ void TestForm2::closingForgetsTheWindow()
     QCOMPARE(test::previewLabel(again, 1)->foreColour(), colours::DefaultLabelText);
 }
 
-void TestForm2::previewLabelsDrawPlainTextClipped()
+void TestResultWindow::previewLabelsDrawPlainTextClipped()
 {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -198,5 +198,5 @@ void TestForm2::previewLabelsDrawPlainTextClipped()
     QCOMPARE(x1->size(), place.size());
 }
 
-QTEST_MAIN(TestForm2)
-#include "tst_form2.moc"
+QTEST_MAIN(TestResultWindow)
+#include "tst_result_window.moc"

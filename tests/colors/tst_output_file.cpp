@@ -1,23 +1,16 @@
-#include "app/application.h"
-#include "app/windows.h"
 #include "colors/output_file.h"
-#include "name_composer/name_window.h"
-#include "name_composer/result_window.h"
+#include "support/output_file.h"
 
-#include <QAbstractButton>
 #include <QDeadlineTimer>
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <cerrno>
 #include <csignal>
@@ -39,27 +32,15 @@
 #include <unistd.h>
 
 using namespace hw;
+using test::fileOf;
+using test::fixedClock;
+using test::Instant;
 
 namespace {
-
-const QByteArray SiteLine = "//http://www.hueweaver.example.org//";
 
 QDateTime at(int year, int month, int day, int hour, int minute, int second, int ms = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms));
-}
-
-const QDateTime Instant = at(2002, 6, 14, 14, 5, 9);
-const QByteArray InstantStamp = "//14:05:09  06-14-2002 Quorvane http://hueweaver.example.net //";
-
-output_file::Clock fixedClock(const QDateTime& instant)
-{
-    return [instant] { return instant; };
-}
-
-QByteArray fileOf(const QByteArray& line1, const QByteArray& stamp = InstantStamp)
-{
-    return line1 + "\r\n" + SiteLine + "\r\n" + stamp + "\r\n";
 }
 
 // Files by their raw names: some of these names are no valid UTF-8, and a
@@ -239,34 +220,6 @@ bool chattr(const char* flag, const QString& path)
     return QProcess::execute(QStringLiteral("chattr"), {QString::fromLatin1(flag), path}) == 0;
 }
 
-// Answers the next modal message box the moment it is up, and remembers what
-// it said. A write that fails shows one; a write that succeeds must not.
-class ModalBoxWatcher : public QObject {
-public:
-    ModalBoxWatcher()
-    {
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            ++seen;
-            text = box->text();
-            icon = box->icon();
-            modality = box->windowModality();
-            box->button(QMessageBox::Ok)->click();
-        });
-        m_poll.start(10);
-    }
-
-    int seen = 0;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    Qt::WindowModality modality = Qt::NonModal;
-
-private:
-    QTimer m_poll;
-};
-
 // Under `root`, folders and links where a walk of the links as text goes
 // astray: a link reached through a linked folder that points up with "..",
 // and link targets whose names are no valid UTF-8.
@@ -326,21 +279,15 @@ private slots:
     void fileSystemsThatRefuse();
     void immutableFileGivesItsOwnReason();
 
-    void copyWritesTheCommandBoxAsItStands();
-    void copyFailureShowsAModalMessageAndChangesNothing_data();
-    void copyFailureShowsAModalMessageAndChangesNothing();
-
 private:
     QString pathIn(const QString& name) const { return m_dir->filePath(name); }
     QByteArray rawPathIn(const QByteArray& name) const { return QFile::encodeName(m_dir->path()) + '/' + name; }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Windows> m_windows;
 };
 
 void TestOutputFile::initTestCase()
 {
-    setupApplication();
     QVERIFY2(isCharacterDevice("/dev/full"), "/dev/full must be the device for these tests");
 }
 
@@ -350,12 +297,10 @@ void TestOutputFile::init()
     QVERIFY(m_dir->isValid());
     // Children that run as another user reach into the test's folder.
     QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
-    m_windows = std::make_unique<Windows>([] {});
 }
 
 void TestOutputFile::cleanup()
 {
-    m_windows.reset();
     // By raw names: the folder removes itself through QString names, and
     // some names here are no valid UTF-8.
     removeTree(QFile::encodeName(m_dir->path()));
@@ -932,95 +877,6 @@ void TestOutputFile::immutableFileGivesItsOwnReason()
     QVERIFY(error);
     QCOMPARE(error->reason, qt_error_string(EPERM));
     QCOMPARE(readAll(path), QByteArray("old"));
-}
-
-void TestOutputFile::copyWritesTheCommandBoxAsItStands()
-{
-    ResultWindow* form = m_windows->resultWindow();
-    form->setClock(fixedClock(Instant));
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-
-    // A path is used as typed, blanks included.
-    const QString path = pathIn(QStringLiteral(" spaced name.cfg "));
-    form->path->setText(path);
-    form->Text1->setText(QStringLiteral("seta name \"^1XYZ\""));
-
-    ModalBoxWatcher watcher;
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
-    QCOMPARE(readAll(path), fileOf("seta name \"^1XYZ\""));
-
-    // Edited, then emptied: each click writes what the box holds then.
-    QTest::keyClicks(form->Text1, QStringLiteral(" & more"));
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
-    QCOMPARE(readAll(path), fileOf("seta name \"^1XYZ\" & more"));
-    form->Text1->clear();
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
-    QCOMPARE(readAll(path), fileOf(""));
-
-    QTest::qWait(30);
-    QCOMPARE(watcher.seen, 0); // no message on success
-    QVERIFY(form->isVisible());
-    QCOMPARE(form->path->text(), path);
-    QVERIFY(form->Text1->text().isEmpty());
-}
-
-void TestOutputFile::copyFailureShowsAModalMessageAndChangesNothing_data()
-{
-    QTest::addColumn<QString>("path"); // "@" stands for the test's own folder
-    QTest::addColumn<int>("errorCode");
-
-    QTest::newRow("missing folder") << "@/missing/out.cfg" << ENOENT;
-    QTest::newRow("a folder") << "@/folder" << EISDIR;
-    QTest::newRow("under /proc") << "/proc/hueweaver-test.cfg" << ENOENT;
-    QTest::newRow("full disk") << "/dev/full" << ENOSPC;
-    QTest::newRow("empty path") << QString() << ENOENT;
-    QTest::newRow("a pipe without a reader") << "@/fifo" << ENXIO;
-}
-
-void TestOutputFile::copyFailureShowsAModalMessageAndChangesNothing()
-{
-    QFETCH(QString, path);
-    QFETCH(int, errorCode);
-    path.replace(QLatin1Char('@'), m_dir->path());
-    QVERIFY(QDir().mkpath(pathIn(QStringLiteral("folder"))));
-    QCOMPARE(::mkfifo(rawPathIn("fifo").constData(), 0644), 0);
-
-    NameWindow* main = m_windows->nameWindow();
-    main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
-    main->Text[0]->setText(QStringLiteral("XYZ"));
-    main->Command1_Click();
-    main->Timer1_Timer();
-    ResultWindow* form = m_windows->resultWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-    form->path->setText(path);
-    form->Text1->setText(QStringLiteral("edited"));
-
-    ModalBoxWatcher watcher;
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
-    QCOMPARE(watcher.seen, 1);
-    QCOMPARE(watcher.icon, QMessageBox::Critical);
-    QVERIFY(watcher.modality != Qt::NonModal);
-    QVERIFY2(watcher.text.contains(QLatin1Char('"') + path + QLatin1Char('"')), qPrintable(watcher.text));
-    QVERIFY2(watcher.text.contains(qt_error_string(errorCode)), qPrintable(watcher.text));
-
-    // The program goes on as it was.
-    QVERIFY(m_windows->hasNameWindow() && main->isVisible());
-    QVERIFY(form->isVisible());
-    QCOMPARE(form->Text1->text(), QStringLiteral("edited"));
-    QCOMPARE(form->path->text(), path);
-    QCOMPARE(form->X[0]->caption(), QStringLiteral("XYZ"));
-    QVERIFY(QFileInfo(pathIn(QStringLiteral("folder"))).isDir());
-    QVERIFY(!QFileInfo::exists(pathIn(QStringLiteral("missing"))));
-
-    // And the next click, with a good path, writes.
-    const QString good = pathIn(QStringLiteral("good.cfg"));
-    form->path->setText(good);
-    form->setClock(fixedClock(Instant));
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
-    QCOMPARE(readAll(good), fileOf("edited"));
-    QCOMPARE(watcher.seen, 1);
 }
 
 QTEST_MAIN(TestOutputFile)

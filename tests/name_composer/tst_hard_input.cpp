@@ -8,6 +8,7 @@
 #include "name_composer/name_window.h"
 #include "name_composer/result_window.h"
 #include "support/name_composer.h"
+#include "support/output_file.h"
 #include "support/pixels.h"
 #include "support/rows.h"
 
@@ -24,6 +25,7 @@
 #include <memory>
 
 using namespace hw;
+using test::fileOf;
 namespace handler = hw::test::handler;
 
 namespace {
@@ -31,15 +33,6 @@ namespace {
 const QString Prompt = QStringLiteral("- select a color -");
 constexpr quint32 Red = 0x000000FFu;
 constexpr quint32 Yellow = 0x0000FFFFu;
-
-const QDateTime Instant(QDate(2002, 6, 14), QTime(14, 5, 9));
-const QByteArray SiteLine = "//http://www.hueweaver.example.org//";
-const QByteArray Stamp = "//14:05:09  06-14-2002 Quorvane http://hueweaver.example.net //";
-
-QByteArray fileOf(const QByteArray& line1)
-{
-    return line1 + "\r\n" + SiteLine + "\r\n" + Stamp + "\r\n";
-}
 
 // One million characters for part row k (0..9), its row number at both ends,
 // so that a cut, a lost row or two rows swapped all show.
@@ -170,7 +163,7 @@ QByteArray TestHardInput::copyIntoFile(ResultWindow* result)
 {
     const QString path = dir->filePath(QStringLiteral("hueweaver.cfg"));
     test::pathBox(result)->setText(path);
-    result->setClock([] { return Instant; });
+    result->setClock(test::fixedClock(test::Instant));
     QTest::mouseClick(test::copyIntoFileButton(result), Qt::LeftButton);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -1,0 +1,208 @@
+// "copy into file:" as the user meets it in the result window: what it
+// writes, and how a write that fails is shown. (The writer's own cases are
+// in tests/colors/tst_output_file.cpp.)
+#include "app/application.h"
+#include "app/windows.h"
+#include "name_composer/name_window.h"
+#include "name_composer/result_window.h"
+#include "support/name_composer.h"
+#include "support/output_file.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cerrno>
+#include <memory>
+#include <sys/stat.h>
+
+using namespace hw;
+using test::fileOf;
+using test::fixedClock;
+using test::Instant;
+namespace handler = hw::test::handler;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool isCharacterDevice(const char* path)
+{
+    struct stat buf;
+    return ::stat(path, &buf) == 0 && S_ISCHR(buf.st_mode);
+}
+
+// Answers the next modal message box the moment it is up, and remembers what
+// it said. A write that fails shows one; a write that succeeds must not.
+class ModalBoxWatcher : public QObject {
+public:
+    ModalBoxWatcher()
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            ++seen;
+            text = box->text();
+            icon = box->icon();
+            modality = box->windowModality();
+            box->button(QMessageBox::Ok)->click();
+        });
+        m_poll.start(10);
+    }
+
+    int seen = 0;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::WindowModality modality = Qt::NonModal;
+
+private:
+    QTimer m_poll;
+};
+
+} // namespace
+
+class TestCopyIntoFile : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void copyWritesTheCommandBoxAsItStands();
+    void copyFailureShowsAModalMessageAndChangesNothing_data();
+    void copyFailureShowsAModalMessageAndChangesNothing();
+
+private:
+    QString pathIn(const QString& name) const { return m_dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Windows> m_windows;
+};
+
+void TestCopyIntoFile::initTestCase()
+{
+    setupApplication();
+    QVERIFY2(isCharacterDevice("/dev/full"), "/dev/full must be the device for these tests");
+}
+
+void TestCopyIntoFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_windows = std::make_unique<Windows>([] {});
+}
+
+void TestCopyIntoFile::cleanup()
+{
+    m_windows.reset();
+    m_dir.reset();
+    // No write may ever turn the device into a file.
+    QVERIFY(isCharacterDevice("/dev/full"));
+}
+
+void TestCopyIntoFile::copyWritesTheCommandBoxAsItStands()
+{
+    ResultWindow* form = m_windows->resultWindow();
+    form->setClock(fixedClock(Instant));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    TextBox* command = test::commandBox(form);
+    Button* copy = test::copyIntoFileButton(form);
+
+    // A path is used as typed, blanks included.
+    const QString path = pathIn(QStringLiteral(" spaced name.cfg "));
+    test::pathBox(form)->setText(path);
+    command->setText(QStringLiteral("seta name \"^1XYZ\""));
+
+    ModalBoxWatcher watcher;
+    QTest::mouseClick(copy, Qt::LeftButton);
+    QCOMPARE(readAll(path), fileOf("seta name \"^1XYZ\""));
+
+    // Edited, then emptied: each click writes what the box holds then.
+    QTest::keyClicks(command, QStringLiteral(" & more"));
+    QTest::mouseClick(copy, Qt::LeftButton);
+    QCOMPARE(readAll(path), fileOf("seta name \"^1XYZ\" & more"));
+    command->clear();
+    QTest::mouseClick(copy, Qt::LeftButton);
+    QCOMPARE(readAll(path), fileOf(""));
+
+    QTest::qWait(30);
+    QCOMPARE(watcher.seen, 0); // no message on success
+    QVERIFY(form->isVisible());
+    QCOMPARE(test::pathBox(form)->text(), path);
+    QVERIFY(command->text().isEmpty());
+}
+
+void TestCopyIntoFile::copyFailureShowsAModalMessageAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("path"); // "@" stands for the test's own folder
+    QTest::addColumn<int>("errorCode");
+
+    QTest::newRow("missing folder") << "@/missing/out.cfg" << ENOENT;
+    QTest::newRow("a folder") << "@/folder" << EISDIR;
+    QTest::newRow("under /proc") << "/proc/hueweaver-test.cfg" << ENOENT;
+    QTest::newRow("full disk") << "/dev/full" << ENOSPC;
+    QTest::newRow("empty path") << QString() << ENOENT;
+    QTest::newRow("a pipe without a reader") << "@/fifo" << ENXIO;
+}
+
+void TestCopyIntoFile::copyFailureShowsAModalMessageAndChangesNothing()
+{
+    QFETCH(QString, path);
+    QFETCH(int, errorCode);
+    path.replace(QLatin1Char('@'), m_dir->path());
+    QVERIFY(QDir().mkpath(pathIn(QStringLiteral("folder"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(pathIn(QStringLiteral("fifo"))).constData(), 0644), 0);
+
+    NameWindow* main = m_windows->nameWindow();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    test::partBox(main, 1)->setText(QStringLiteral("XYZ"));
+    test::call(main, handler::CreateName);
+    test::call(main, handler::PreviewTick);
+    ResultWindow* form = m_windows->resultWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    TextBox* command = test::commandBox(form);
+    TextBox* pathBox = test::pathBox(form);
+    pathBox->setText(path);
+    command->setText(QStringLiteral("edited"));
+
+    ModalBoxWatcher watcher;
+    QTest::mouseClick(test::copyIntoFileButton(form), Qt::LeftButton);
+    QCOMPARE(watcher.seen, 1);
+    QCOMPARE(watcher.icon, QMessageBox::Critical);
+    QVERIFY(watcher.modality != Qt::NonModal);
+    QVERIFY2(watcher.text.contains(QLatin1Char('"') + path + QLatin1Char('"')), qPrintable(watcher.text));
+    QVERIFY2(watcher.text.contains(qt_error_string(errorCode)), qPrintable(watcher.text));
+
+    // The program goes on as it was.
+    QVERIFY(m_windows->hasNameWindow() && main->isVisible());
+    QVERIFY(form->isVisible());
+    QCOMPARE(command->text(), QStringLiteral("edited"));
+    QCOMPARE(pathBox->text(), path);
+    QCOMPARE(test::previewLabel(form, 1)->caption(), QStringLiteral("XYZ"));
+    QVERIFY(QFileInfo(pathIn(QStringLiteral("folder"))).isDir());
+    QVERIFY(!QFileInfo::exists(pathIn(QStringLiteral("missing"))));
+
+    // And the next click, with a good path, writes.
+    const QString good = pathIn(QStringLiteral("good.cfg"));
+    pathBox->setText(good);
+    form->setClock(fixedClock(Instant));
+    QTest::mouseClick(test::copyIntoFileButton(form), Qt::LeftButton);
+    QCOMPARE(readAll(good), fileOf("edited"));
+    QCOMPARE(watcher.seen, 1);
+}
+
+QTEST_MAIN(TestCopyIntoFile)
+#include "tst_copy_into_file.moc"

@@ -9,9 +9,9 @@
 #include "colors/composition.h"
 #include "colors/output_file.h"
 #include "controls/system_colours.h"
-#include "message_composer/message_window.h"
 #include "name_composer/name_window.h"
 #include "name_composer/result_window.h"
+#include "support/name_composer.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -31,6 +31,7 @@
 #include <unistd.h>
 
 using namespace hw;
+namespace handler = hw::test::handler;
 
 namespace {
 
@@ -54,19 +55,26 @@ PartRows rowsOf(qsizetype partLength)
 // A name as a player builds it: a clan tag and a name, the rest left blank.
 void setTypicalRows(NameWindow& form)
 {
-    form.Combo[0]->setEditText(QStringLiteral("01 red"));
-    form.Text[0]->setText(QStringLiteral("XYZ"));
-    form.Combo[1]->setEditText(QStringLiteral("03 yellow"));
-    form.Text[1]->setText(QStringLiteral("YourNameHere"));
+    test::colourList(&form, 1)->setEditText(QStringLiteral("01 red"));
+    test::partBox(&form, 1)->setText(QStringLiteral("XYZ"));
+    test::colourList(&form, 2)->setEditText(QStringLiteral("03 yellow"));
+    test::partBox(&form, 2)->setText(QStringLiteral("YourNameHere"));
 }
 
 void setLongRows(NameWindow& form, qsizetype partLength)
 {
     const PartRows rows = rowsOf(partLength);
     for (int k = 0; k < PartRowCount; ++k) {
-        form.Combo[std::size_t(k)]->setEditText(rows[std::size_t(k)].colourText);
-        form.Text[std::size_t(k)]->setText(rows[std::size_t(k)].part);
+        test::colourList(&form, k + 1)->setEditText(rows[std::size_t(k)].colourText);
+        test::partBox(&form, k + 1)->setText(rows[std::size_t(k)].part);
     }
+}
+
+// "create name" and the one-shot timer's tick, as their events run them.
+void createName(NameWindow* form)
+{
+    test::call(form, handler::CreateName);
+    test::call(form, handler::PreviewTick);
 }
 
 // Runs the event loop until a window just shown has painted its first frame:
@@ -112,8 +120,7 @@ struct AfterFirstClick {
         if (!paintFirstFrame(form))
             return;
         setRows(*form);
-        form->Command1_Click();
-        form->Timer1_Timer();
+        createName(form);
         result = windows->resultWindow();
         ready = paintFirstFrame(result) && paintsNow(result);
     }
@@ -124,15 +131,14 @@ struct AfterFirstClick {
 // One "create name": the click, the one-shot tick, the result window painted.
 static void roundTrip(AfterFirstClick& scene)
 {
-    scene.form->Command1_Click();
-    scene.form->Timer1_Timer();
+    createName(scene.form);
     scene.result->repaint();
 }
 
 static void BM_CreateNameRoundTrip(benchmark::State& state)
 {
     AfterFirstClick scene(setTypicalRows);
-    if (!scene.ready || scene.result->X[1]->caption() != QStringLiteral("XYZYourNameHere")) {
+    if (!scene.ready || test::previewLabel(scene.result, 2)->caption() != QStringLiteral("XYZYourNameHere")) {
         state.SkipWithError("the result window was not filled and painted");
         return;
     }
@@ -141,7 +147,7 @@ static void BM_CreateNameRoundTrip(benchmark::State& state)
 }
 BENCHMARK(BM_CreateNameRoundTrip)->Unit(benchmark::kMillisecond);
 
-static void BM_CreateNameForm2PaintOnly(benchmark::State& state)
+static void BM_CreateNameResultWindowPaintOnly(benchmark::State& state)
 {
     AfterFirstClick scene(setTypicalRows);
     if (!scene.ready) {
@@ -151,7 +157,7 @@ static void BM_CreateNameForm2PaintOnly(benchmark::State& state)
     for (auto _ : state)
         scene.result->repaint();
 }
-BENCHMARK(BM_CreateNameForm2PaintOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateNameResultWindowPaintOnly)->Unit(benchmark::kMillisecond);
 
 // The first click of a run also creates the result window and, through the
 // quote, the hidden message window with its load step; the result window
@@ -167,13 +173,12 @@ static void BM_CreateNameFirstClick(benchmark::State& state)
         setTypicalRows(*form);
         state.ResumeTiming();
 
-        form->Command1_Click();
-        form->Timer1_Timer();
+        createName(form);
         const bool painted = paintFirstFrame(windows->resultWindow());
 
         state.PauseTiming();
         if (!shown || !painted || !windows->hasMessageWindow()
-            || windows->resultWindow()->X[1]->caption() != QStringLiteral("XYZYourNameHere")) {
+            || test::previewLabel(windows->resultWindow(), 2)->caption() != QStringLiteral("XYZYourNameHere")) {
             state.SkipWithError("the first click did not create, fill and paint the windows");
             break;
         }
@@ -189,7 +194,7 @@ static void BM_CreateNameRoundTripLong(benchmark::State& state)
 {
     const qsizetype partLength = state.range(0);
     AfterFirstClick scene([&](NameWindow& form) { setLongRows(form, partLength); });
-    if (!scene.ready || scene.result->X[9]->caption().size() != 10 * partLength) {
+    if (!scene.ready || test::previewLabel(scene.result, 10)->caption().size() != 10 * partLength) {
         state.SkipWithError("the result window was not filled and painted");
         return;
     }

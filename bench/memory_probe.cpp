@@ -14,6 +14,7 @@
 #include "colors/colour_table.h"
 #include "name_composer/name_window.h"
 #include "name_composer/result_window.h"
+#include "support/name_composer.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -73,18 +74,18 @@ int runProgram(bool createName)
         return 0;
 
     for (int k = 0; k < PartRowCount; ++k) {
-        form->Combo[std::size_t(k)]->setEditText(colourLabels().at(k * 2));
-        form->Text[std::size_t(k)]->setText(QString(PartLength, QChar(u'a' + k)));
+        test::colourList(form, k + 1)->setEditText(colourLabels().at(k * 2));
+        test::partBox(form, k + 1)->setText(QString(PartLength, QChar(u'a' + k)));
     }
 
     // The real timer's tick, in the event loop; the handler is connected
     // first and so has run when this leaves the loop.
     bool ticked = false;
-    QObject::connect(form->Timer1, &QTimer::timeout, qApp, [&] {
+    QObject::connect(test::previewTimer(form), &QTimer::timeout, qApp, [&] {
         ticked = true;
         leaveLoop();
     });
-    QTimer::singleShot(0, form, &NameWindow::Command1_Click);
+    QTimer::singleShot(0, form, [form] { test::call(form, test::handler::CreateName); });
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, qApp, leaveLoop);
@@ -99,13 +100,13 @@ int runProgram(bool createName)
     result->repaint(); // paints now if the window is already exposed, else once it is
     settle();
 
-    if (form->Timer1->isActive())
+    if (test::previewTimer(form)->isActive())
         return fail("the one-shot timer still runs");
     if (painted.count == 0)
         return fail("the result window was not painted after the tick");
-    if (result->X[9]->caption().size() != PartRowCount * PartLength)
+    if (test::previewLabel(result, 10)->caption().size() != PartRowCount * PartLength)
         return fail("the preview does not hold the whole name");
-    if (result->Text1->text().size() < PartRowCount * PartLength)
+    if (test::commandBox(result)->text().size() < PartRowCount * PartLength)
         return fail("the command box does not hold the whole command");
     return 0;
 }

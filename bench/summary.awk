@@ -85,10 +85,10 @@ END {
 
     if (!kept) {
         print "\"create name\" round trip (click, one-shot tick, result window painted), typical parts"
-        if (need("BM_CreateNameRoundTrip") && need("BM_CreateNameForm2PaintOnly"))
+        if (need("BM_CreateNameRoundTrip") && need("BM_CreateNameResultWindowPaintOnly"))
             printf "  round trip %s, result window painted alone %s: ratio %s (target 16 ms: %s)\n",
-                   show(median["BM_CreateNameRoundTrip"]), show(median["BM_CreateNameForm2PaintOnly"]),
-                   ratio("BM_CreateNameRoundTrip", "BM_CreateNameForm2PaintOnly"),
+                   show(median["BM_CreateNameRoundTrip"]), show(median["BM_CreateNameResultWindowPaintOnly"]),
+                   ratio("BM_CreateNameRoundTrip", "BM_CreateNameResultWindowPaintOnly"),
                    verdict(median["BM_CreateNameRoundTrip"] < 16e6)
         if (need("BM_CreateNameFirstClick"))
             printf "  first click of a run, creating the result and message windows: %s (target 16 ms: %s)\n",

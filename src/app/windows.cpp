@@ -65,7 +65,8 @@ void Windows::placeResultWindow()
     if (m_nameWindow && m_nameWindow->isVisible()) {
         const QRect main = m_nameWindow->frameGeometry();
         const QSize own = m_resultWindow->frameGeometry().size();
-        m_resultWindow->move(main.x() + (main.width() - own.width()) / 2, main.y() + (main.height() - own.height()) / 2);
+        m_resultWindow->move(main.x() + (main.width() - own.width()) / 2,
+                             main.y() + (main.height() - own.height()) / 2);
     } else {
         centreOnScreen(m_resultWindow);
     }

@@ -38,7 +38,8 @@ void TestCaptions::captionsFitTheirControls()
     Windows windows([] {});
     QStringList cut;
     int checked = 0;
-    for (QWidget* window : std::initializer_list<QWidget*>{windows.nameWindow(), windows.resultWindow(), windows.messageWindow()}) {
+    const std::initializer_list<QWidget*> all{windows.nameWindow(), windows.resultWindow(), windows.messageWindow()};
+    for (QWidget* window : all) {
         auto report = [&](const QWidget* control, const QString& caption, int advance, int room) {
             ++checked;
             if (advance > room)

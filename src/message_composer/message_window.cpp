@@ -63,7 +63,7 @@ MessageWindow::MessageWindow()
     setBackColour(this, colours::ButtonFace);
 
     buildControls();
-    Form_Load();
+    load();
 }
 
 void MessageWindow::buildControls()
@@ -74,116 +74,124 @@ void MessageWindow::buildControls()
 
     // Pictures, lines and labels first, from the bottom of the stack up; the
     // boxes, lists and buttons come after them and so lie above them all.
-    shape2 = makeBackground(this, QStringLiteral("shape2"));
-    Image29 = makeImage(this, QStringLiteral("Image29"), QPoint(0, 0), pictures::MessageTitle);
-    Image29->setToolTip(QStringLiteral("Version 1.01a"));
+    m_background = makeBackground(this, QStringLiteral("shape2"));
+    m_title = makeImage(this, QStringLiteral("Image29"), QPoint(0, 0), pictures::MessageTitle);
+    m_title->setToolTip(QStringLiteral("Version 1.01a"));
 
     for (int n = 1; n <= 10; ++n) {
         const LineEnds& ends = LineTable[n - 1];
-        Lines[std::size_t(n - 1)] = makeLine(this, QStringLiteral("Line%1").arg(n), ends.x1, ends.y1, ends.x2, ends.y2);
+        m_lines[std::size_t(n - 1)] =
+            makeLine(this, QStringLiteral("Line%1").arg(n), ends.x1, ends.y1, ends.x2, ends.y2);
     }
 
-    Label23 = makeLabel(this, QStringLiteral("Label23"), twipsRect(3120, 395, 2175, 255),
-                        QStringLiteral("color of the message"), lc825);
-    Label23->setForeColour(Colour(0x000000FFu));
+    m_colourCaption = makeLabel(this, QStringLiteral("Label23"), twipsRect(3120, 395, 2175, 255),
+                                QStringLiteral("color of the message"), lc825);
+    m_colourCaption->setForeColour(Colour(0x000000FFu));
     for (int k = 1; k <= PartRowCount; ++k) {
-        colorLabel[std::size_t(k - 1)] = makeLabel(this, QStringLiteral("Label%1").arg(10 + k),
-                                                   twipsRect(240, rowTop(k), 615, 255), QStringLiteral("color"), lc825);
-        partLabel[std::size_t(k - 1)] = makeLabel(this, QStringLiteral("Label%1").arg(k),
-                                                  twipsRect(4080, rowTop(k), 615, 255),
-                                                  QStringLiteral("part%1").arg(k), lc825);
+        m_colourLabels[std::size_t(k - 1)] = makeLabel(this, QStringLiteral("Label%1").arg(10 + k),
+                                                       twipsRect(240, rowTop(k), 615, 255),
+                                                       QStringLiteral("color"), lc825);
+        m_partLabels[std::size_t(k - 1)] = makeLabel(this, QStringLiteral("Label%1").arg(k),
+                                                     twipsRect(4080, rowTop(k), 615, 255),
+                                                     QStringLiteral("part%1").arg(k), lc825);
     }
-    Label24 = makeLabel(this, QStringLiteral("Label24"), twipsRect(3120, 4485, 2175, 255),
-                        QStringLiteral("bind your message"), lc825);
-    Label24->setForeColour(Colour(0x000000FFu));
-    Label22 = makeLabel(this, QStringLiteral("Label22"), twipsRect(360, 4800, 495, 255), QStringLiteral("key"), lc825);
-    Label21 = makeLabel(this, QStringLiteral("Label21"), twipsRect(2400, 5805, 1455, 255),
-                        QStringLiteral("YOUR MESSAGE:"), lc825);
-    time1 = makeLabel(this, QStringLiteral("time1"), twipsRect(8520, 5640, 375, 135), QStringLiteral("0"), lc825);
+    m_bindCaption = makeLabel(this, QStringLiteral("Label24"), twipsRect(3120, 4485, 2175, 255),
+                              QStringLiteral("bind your message"), lc825);
+    m_bindCaption->setForeColour(Colour(0x000000FFu));
+    m_keyCaption = makeLabel(this, QStringLiteral("Label22"), twipsRect(360, 4800, 495, 255), QStringLiteral("key"),
+                             lc825);
+    m_messageCaption = makeLabel(this, QStringLiteral("Label21"), twipsRect(2400, 5805, 1455, 255),
+                                 QStringLiteral("YOUR MESSAGE:"), lc825);
+    m_pickCount = makeLabel(this, QStringLiteral("time1"), twipsRect(8520, 5640, 375, 135), QStringLiteral("0"), lc825);
 
-    X = makePreviewLabels(this, twipsRect(240, 6120, 6015, 255), lc975bold);
-    for (Label* layer : X)
+    m_previewLabels = makePreviewLabels(this, twipsRect(240, 6120, 6015, 255), lc975bold);
+    for (Label* layer : m_previewLabels)
         layer->setOpaque(false, PreviewBackColour);
 
-    Part1 = makeLabel(this, QStringLiteral("Part1"), twipsRect(120, 6960, 975, 255), QStringLiteral("\""),
-                      windowFont);
-    Part1->setOpaque(true, colours::ButtonFace);
-    Part1->hide();
+    m_quote = makeLabel(this, QStringLiteral("Part1"), twipsRect(120, 6960, 975, 255), QStringLiteral("\""),
+                        windowFont);
+    m_quote->setOpaque(true, colours::ButtonFace);
+    m_quote->hide();
 
     // Windowed controls, above every label, picture and line.
     for (int k = 1; k <= PartRowCount; ++k) {
         ComboBox* combo = make<ComboBox>(this, QStringLiteral("Combo%1").arg(k), twipsRect(960, rowTop(k), 2775, 285));
         combo->setFont(lc825);
         combo->setEditText(NoColourPrompt);
-        Combo[std::size_t(k - 1)] = combo;
+        m_colourLists[std::size_t(k - 1)] = combo;
 
         TextBox* text = make<TextBox>(this, QStringLiteral("Text%1").arg(k), twipsRect(4800, rowTop(k), 1575, 285));
         text->setFont(lc825);
-        Text[std::size_t(k - 1)] = text;
+        m_partBoxes[std::size_t(k - 1)] = text;
     }
-    setPartToolTips(Text);
+    setPartToolTips(m_partBoxes);
 
-    Combo11 = make<ComboBox>(this, QStringLiteral("Combo11"), twipsRect(960, 4800, 2775, 285));
-    Combo11->setFont(lc825);
-    Combo11->setMaxVisibleItems(35);
-    Combo11->setEditText(NoKeyPrompt);
+    m_keyBox = make<ComboBox>(this, QStringLiteral("Combo11"), twipsRect(960, 4800, 2775, 285));
+    m_keyBox->setFont(lc825);
+    m_keyBox->setMaxVisibleItems(35);
+    m_keyBox->setEditText(NoKeyPrompt);
 
-    Command3 = makeButton(this, QStringLiteral("Command3"), twipsRect(3840, 5400, 975, 285), QStringLiteral("reset"));
-    Command2 = makeButton(this, QStringLiteral("Command2"), twipsRect(4920, 5400, 1455, 285),
-                          QStringLiteral("create message"));
-    ausgabe = make<TextBox>(this, QStringLiteral("ausgabe"), twipsRect(240, 6480, 4815, 285));
-    Command1 = makeButton(this, QStringLiteral("Command1"), twipsRect(5160, 6480, 1215, 285),
-                          QStringLiteral("add to list"));
+    m_reset = makeButton(this, QStringLiteral("Command3"), twipsRect(3840, 5400, 975, 285), QStringLiteral("reset"));
+    m_createMessage = makeButton(this, QStringLiteral("Command2"), twipsRect(4920, 5400, 1455, 285),
+                                 QStringLiteral("create message"));
+    m_bindCommand = make<TextBox>(this, QStringLiteral("ausgabe"), twipsRect(240, 6480, 4815, 285));
+    m_addToList = makeButton(this, QStringLiteral("Command1"), twipsRect(5160, 6480, 1215, 285),
+                             QStringLiteral("add to list"));
 
-    // List2 first, so that List1 lies on top of it.
-    List2 = make<ListBox>(this, QStringLiteral("List2"), twipsRect(6840, 720, 2895, 4740));
-    List1 = make<ListBox>(this, QStringLiteral("List1"), twipsRect(6840, 720, 2895, 4740));
+    // The bindings first, so that the keys lie on top of them.
+    m_bindings = make<ListBox>(this, QStringLiteral("List2"), twipsRect(6840, 720, 2895, 4740));
+    m_keys = make<ListBox>(this, QStringLiteral("List1"), twipsRect(6840, 720, 2895, 4740));
 
-    Command5 = makeButton(this, QStringLiteral("Command5"), twipsRect(9000, 5520, 735, 285), QStringLiteral("switch"));
-    info2 = make<TextBox>(this, QStringLiteral("info2"), twipsRect(6840, 6120, 2895, 285));
-    info2->setTextFromStart(UnderConstruction);
-    info = make<TextBox>(this, QStringLiteral("info"), twipsRect(6840, 6480, 2895, 285));
-    info->setTextFromStart(UnderConstruction);
-    Command4 = makeButton(this, QStringLiteral("Command4"), twipsRect(6840, 6840, 1215, 285),
-                          QStringLiteral("copy into file:"));
-    Text11 = make<TextBox>(this, QStringLiteral("Text11"), twipsRect(8160, 6840, 1575, 285));
-    Text11->setTextFromStart(UnderConstruction);
+    m_switch = makeButton(this, QStringLiteral("Command5"), twipsRect(9000, 5520, 735, 285), QStringLiteral("switch"));
+    m_pickedKey = make<TextBox>(this, QStringLiteral("info2"), twipsRect(6840, 6120, 2895, 285));
+    m_pickedKey->setTextFromStart(UnderConstruction);
+    m_underConstruction = make<TextBox>(this, QStringLiteral("info"), twipsRect(6840, 6480, 2895, 285));
+    m_underConstruction->setTextFromStart(UnderConstruction);
+    m_copyIntoFile = makeButton(this, QStringLiteral("Command4"), twipsRect(6840, 6840, 1215, 285),
+                                QStringLiteral("copy into file:"));
+    m_path = make<TextBox>(this, QStringLiteral("Text11"), twipsRect(8160, 6840, 1575, 285));
+    m_path->setTextFromStart(UnderConstruction);
 
     // Keyboard order: the part boxes and colour lists from the bottom row up,
     // then the key box, the command box and the rest.
     QList<QWidget*> order;
     for (int k = PartRowCount; k >= 1; --k)
-        order << Text[std::size_t(k - 1)];
+        order << m_partBoxes[std::size_t(k - 1)];
     for (int k = PartRowCount; k >= 1; --k)
-        order << Combo[std::size_t(k - 1)];
-    order << Combo11 << ausgabe << Command1 << Command2 << Command3 << info << Command4 << Text11 << List1 << info2
-          << List2 << Command5;
+        order << m_colourLists[std::size_t(k - 1)];
+    order << m_keyBox << m_bindCommand << m_addToList << m_createMessage << m_reset << m_underConstruction
+          << m_copyIntoFile << m_path << m_keys << m_pickedKey << m_bindings << m_switch;
     chainTabOrder(order);
-    Text[PartRowCount - 1]->setFocus();
+    m_partBoxes[PartRowCount - 1]->setFocus();
 
-    Timer1 = makeTimer(this, QStringLiteral("Timer1"), 1);
+    m_bindTimer = makeTimer(this, QStringLiteral("Timer1"), 1);
 
-    connect(Command2, &QPushButton::clicked, this, &MessageWindow::Command2_Click);
-    connect(Timer1, &QTimer::timeout, this, &MessageWindow::Timer1_Timer);
-    connect(Command1, &QPushButton::clicked, this, &MessageWindow::Command1_Click);
-    connect(Command5, &QPushButton::clicked, this, &MessageWindow::Command5_Click);
+    connect(m_createMessage, &QPushButton::clicked, this, &MessageWindow::createMessageClicked);
+    connect(m_bindTimer, &QTimer::timeout, this, &MessageWindow::bindTick);
+    connect(m_addToList, &QPushButton::clicked, this, &MessageWindow::addToListClicked);
+    connect(m_switch, &QPushButton::clicked, this, &MessageWindow::switchClicked);
     // Every pick counts, also a repeated click on the same entry.
-    connect(List1, &ListBox::clicked, this, &MessageWindow::List1_Click);
-    connect(Command3, &QPushButton::clicked, this, &MessageWindow::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &MessageWindow::Command4_Click);
+    connect(m_keys, &ListBox::clicked, this, &MessageWindow::keyPicked);
+    connect(m_reset, &QPushButton::clicked, this, &MessageWindow::resetClicked);
+    connect(m_copyIntoFile, &QPushButton::clicked, this, &MessageWindow::copyIntoFileClicked);
 }
 
-void MessageWindow::Form_Load()
+void MessageWindow::load()
 {
-    for (ComboBox* combo : Combo)
+    for (ComboBox* combo : m_colourLists)
         fillColourList(*combo);
     for (const QString& key : keyList())
-        Combo11->addItem(key);
+        m_keyBox->addItem(key);
+}
+
+QString MessageWindow::quote() const
+{
+    return m_quote->caption();
 }
 
 PartRows MessageWindow::partRows() const
 {
-    return readPartRows(Combo, Text);
+    return readPartRows(m_colourLists, m_partBoxes);
 }
 
 } // namespace hw

@@ -7,6 +7,7 @@
 #include "controls/label.h"
 #include "controls/line.h"
 #include "controls/list_box.h"
+#include "controls/part_rows.h"
 #include "controls/text_box.h"
 
 #include <QListWidget>
@@ -34,62 +35,62 @@ public:
     // and there is no page-up key: the list is kept as the program has it.
     static const QStringList& keyList();
 
-    // Part rows 1..10 (index 0 is row 1).
-    std::array<ComboBox*, PartRowCount> Combo{};   // Combo1..Combo10
-    std::array<TextBox*, PartRowCount> Text{};     // Text1..Text10
-    std::array<Label*, PartRowCount> partLabel{};  // Label1..Label10, "part1".."part10"
-    std::array<Label*, PartRowCount> colorLabel{}; // Label11..Label20, "color"
+    // The quote: the one double quote that opens and closes both the name
+    // command and the bind command.
+    QString quote() const;
 
-    // The overlaid preview, X1 (top) .. X10 (bottom).
-    std::array<Label*, PartRowCount> X{};
-
-    ComboBox* Combo11 = nullptr; // the key box
-    TextBox* Text11 = nullptr;
-    TextBox* ausgabe = nullptr;  // the bind command box
-    TextBox* info = nullptr;
-    TextBox* info2 = nullptr;    // the key picked last in List1
-
-    Button* Command1 = nullptr; // "add to list"
-    Button* Command2 = nullptr; // "create message"
-    Button* Command3 = nullptr; // "reset"
-    Button* Command4 = nullptr; // "copy into file:" (no action)
-    Button* Command5 = nullptr; // "switch"
-
-    ListBox* List1 = nullptr; // keys, on top of List2
-    ListBox* List2 = nullptr; // bind commands
-
-    Label* Label21 = nullptr; // "YOUR MESSAGE:", turns red with the first preview
-    Label* Label22 = nullptr; // "key"
-    Label* Label23 = nullptr; // "color of the message"
-    Label* Label24 = nullptr; // "bind your message"
-    Label* time1 = nullptr;   // click counter of List1
-
-    // The hidden quote label: its caption, one double quote, opens and closes
-    // both the name command and the bind command.
-    Label* Part1 = nullptr;
-
-    ImageBox* shape2 = nullptr;  // background picture
-    ImageBox* Image29 = nullptr; // title picture
-
-    std::array<Line*, 10> Lines{}; // Line1..Line10 (index 0 is Line1)
-
-    QTimer* Timer1 = nullptr; // one-shot: composes the bind command
-
-    // The rows as the composers read them.
-    PartRows partRows() const;
-
-public slots:
-    void Command2_Click(); // "create message": preview now, bind command at the tick
-    void Timer1_Timer();   // composes the bind command into ausgabe
-    void Command1_Click(); // "add to list"
-    void Command5_Click(); // "switch"
-    void List1_Click();    // a key picked in List1
-    void Command3_Click(); // "reset"
-    void Command4_Click(); // "copy into file:"
+private slots:
+    void createMessageClicked(); // the preview now, the bind command at the tick
+    void bindTick();
+    void addToListClicked();
+    void switchClicked();
+    void keyPicked();
+    void resetClicked();
+    void copyIntoFileClicked();
 
 private:
     void buildControls();
-    void Form_Load();
+    void load();
+    PartRows partRows() const;
+
+    // Part rows 1..10 (index 0 is row 1).
+    ColourLists m_colourLists{};
+    PartBoxes m_partBoxes{};
+    std::array<Label*, PartRowCount> m_partLabels{};
+    std::array<Label*, PartRowCount> m_colourLabels{};
+
+    PreviewLabels m_previewLabels{}; // X1 (on top) .. X10, all at one place
+
+    ComboBox* m_keyBox = nullptr;
+    TextBox* m_bindCommand = nullptr;
+    TextBox* m_pickedKey = nullptr;
+    TextBox* m_underConstruction = nullptr;
+    TextBox* m_path = nullptr;
+
+    Button* m_addToList = nullptr;
+    Button* m_createMessage = nullptr;
+    Button* m_reset = nullptr;
+    Button* m_copyIntoFile = nullptr;
+    Button* m_switch = nullptr;
+
+    ListBox* m_keys = nullptr; // on top of the bindings
+    ListBox* m_bindings = nullptr;
+
+    Label* m_messageCaption = nullptr; // "YOUR MESSAGE:", turns red with the first preview
+    Label* m_keyCaption = nullptr;
+    Label* m_colourCaption = nullptr;
+    Label* m_bindCaption = nullptr;
+    Label* m_pickCount = nullptr;
+
+    // Hidden; its caption is the quote.
+    Label* m_quote = nullptr;
+
+    ImageBox* m_background = nullptr;
+    ImageBox* m_title = nullptr;
+
+    std::array<Line*, 10> m_lines{}; // Line1..Line10 (index 0 is Line1)
+
+    QTimer* m_bindTimer = nullptr; // one-shot
 };
 
 } // namespace hw

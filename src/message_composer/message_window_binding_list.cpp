@@ -4,40 +4,40 @@
 
 namespace hw {
 
-void MessageWindow::Command1_Click()
+void MessageWindow::addToListClicked()
 {
     // The key as the key box holds it now, beside whatever the command box holds.
-    List1->addItem(Combo11->currentText());
-    List2->addItem(ausgabe->text());
+    m_keys->addItem(m_keyBox->currentText());
+    m_bindings->addItem(m_bindCommand->text());
 }
 
-void MessageWindow::Command5_Click()
+void MessageWindow::switchClicked()
 {
-    // List2 stays visible underneath; hiding List1 uncovers it.
-    List1->setVisible(List1->isHidden());
+    // The bindings stay visible underneath; hiding the keys uncovers them.
+    m_keys->setVisible(m_keys->isHidden());
 }
 
-void MessageWindow::List1_Click()
+void MessageWindow::keyPicked()
 {
-    const QList<QListWidgetItem*> selected = List1->selectedItems();
-    info2->setTextFromStart(selected.isEmpty() ? QString() : selected.first()->text());
+    const QList<QListWidgetItem*> selected = m_keys->selectedItems();
+    m_pickedKey->setTextFromStart(selected.isEmpty() ? QString() : selected.first()->text());
 
     // Plain digits whatever the locale: no grouping, sign or blank.
-    const qlonglong clicks = time1->caption().toLongLong() + 1;
-    time1->setCaption(QString::number(clicks));
+    const qlonglong clicks = m_pickCount->caption().toLongLong() + 1;
+    m_pickCount->setCaption(QString::number(clicks));
 }
 
-void MessageWindow::Command3_Click()
+void MessageWindow::resetClicked()
 {
-    for (TextBox* text : Text)
+    for (TextBox* text : m_partBoxes)
         text->setTextFromStart(QString());
-    Text11->setTextFromStart(QString());
-    for (ComboBox* combo : Combo)
+    m_path->setTextFromStart(QString());
+    for (ComboBox* combo : m_colourLists)
         combo->setEditText(NoColourPrompt);
-    Combo11->setEditText(NoKeyPrompt);
+    m_keyBox->setEditText(NoKeyPrompt);
 }
 
-void MessageWindow::Command4_Click()
+void MessageWindow::copyIntoFileClicked()
 {
     // "copy into file:" of this window has no action.
 }

@@ -8,19 +8,19 @@ namespace hw {
 // The message window works the other way round from the main window: the
 // click fills the preview at once and the one-shot timer composes the command.
 
-void MessageWindow::Command2_Click()
+void MessageWindow::createMessageClicked()
 {
-    Timer1->start();
-    Label21->setForeColour(Colour(0x000000FFu));
+    m_bindTimer->start();
+    m_messageCaption->setForeColour(Colour(0x000000FFu));
 
-    fillPreviewLabels(X, partRows());
+    fillPreviewLabels(m_previewLabels, partRows());
 }
 
-void MessageWindow::Timer1_Timer()
+void MessageWindow::bindTick()
 {
     // Key and rows as they stand now, at the tick, not as they stood at the click.
-    ausgabe->setTextFromStart(composeCommand(bindPrefix(Combo11->currentText()), Part1->caption(), partRows()));
-    Timer1->stop();
+    m_bindCommand->setTextFromStart(composeCommand(bindPrefix(m_keyBox->currentText()), quote(), partRows()));
+    m_bindTimer->stop();
 }
 
 } // namespace hw

@@ -38,10 +38,10 @@ NameWindow::NameWindow(NameWindowPeers& peers)
     setAttribute(Qt::WA_DeleteOnClose);
 
     buildControls();
-    Form_Load();
+    load();
 
     // The title animation runs from the moment the window is loaded.
-    Timer3->start();
+    m_titleTimer->start();
 }
 
 void NameWindow::buildControls()
@@ -50,14 +50,14 @@ void NameWindow::buildControls()
 
     // Labels, pictures and lines first, from the bottom of the stack up; the
     // text boxes, lists and buttons come after them and so lie above them all.
-    Image2 = makeBackground(this, QStringLiteral("Image2"));
-    Image1 = makeImage(this, QStringLiteral("Image1"), QPoint(px(4800), px(120)), pictures::Logo1);
+    m_background = makeBackground(this, QStringLiteral("Image2"));
+    m_logo = makeImage(this, QStringLiteral("Image1"), QPoint(px(4800), px(120)), pictures::Logo1);
 
     for (int k = 1; k <= PartRowCount; ++k) {
-        colorLabel[k - 1] = makeLabel(this, QStringLiteral("Label%1").arg(10 + k),
-                                      twipsRect(2640, rowTop(k), 615, 255), QStringLiteral("color"), lc825);
-        partLabel[k - 1] = makeLabel(this, QStringLiteral("Label%1").arg(k), twipsRect(6480, rowTop(k), 615, 255),
-                                     QStringLiteral("part%1").arg(k), lc825);
+        m_colourLabels[k - 1] = makeLabel(this, QStringLiteral("Label%1").arg(10 + k),
+                                          twipsRect(2640, rowTop(k), 615, 255), QStringLiteral("color"), lc825);
+        m_partLabels[k - 1] = makeLabel(this, QStringLiteral("Label%1").arg(k), twipsRect(6480, rowTop(k), 615, 255),
+                                        QStringLiteral("part%1").arg(k), lc825);
     }
 
     const QFont numberFont = fonts::microsoftSansSerif(8.25);
@@ -73,45 +73,45 @@ void NameWindow::buildControls()
         number->setOutlined(true); // light digits on the yellow or white swatch would vanish
         if (n == 23)
             number->setForeColour(colours::White); // a dark number would vanish on the black swatch
-        legendSwatch[n - 1] = swatch;
-        legendNumber[n - 1] = number;
+        m_legendSwatches[n - 1] = swatch;
+        m_legendNumbers[n - 1] = number;
     }
 
-    Line2 = makeLine(this, QStringLiteral("Line2"), 2040, 1920, 2040, 4800);
-    Line5 = makeLine(this, QStringLiteral("Line5"), 8880, 5760, 120, 5760);
-    Label47 = makeLabel(this, QStringLiteral("Label47"), twipsRect(360, 5880, 2415, 255),
-                        QStringLiteral("by the Hueweaver crew"), lc825);
-    Label47->setToolTip(QStringLiteral("Hueweaver Editor 1.0"));
-    Label48 = makeLabel(this, QStringLiteral("Label48"), twipsRect(3120, 5880, 2415, 255),
-                        QStringLiteral("hueweaver.example.org"), lc825);
+    m_menuRightEdge = makeLine(this, QStringLiteral("Line2"), 2040, 1920, 2040, 4800);
+    m_footRule = makeLine(this, QStringLiteral("Line5"), 8880, 5760, 120, 5760);
+    m_author = makeLabel(this, QStringLiteral("Label47"), twipsRect(360, 5880, 2415, 255),
+                         QStringLiteral("by the Hueweaver crew"), lc825);
+    m_author->setToolTip(QStringLiteral("Hueweaver Editor 1.0"));
+    m_webAddress = makeLabel(this, QStringLiteral("Label48"), twipsRect(3120, 5880, 2415, 255),
+                             QStringLiteral("hueweaver.example.org"), lc825);
 
-    shape2 = makeFill(this, QStringLiteral("shape2"), QRect(QPoint(px(240), px(1920)), pictures::MenuPanelSize),
-                      pictures::BackgroundColour);
-    shape2->hide();
+    m_menuPanel = makeFill(this, QStringLiteral("shape2"), QRect(QPoint(px(240), px(1920)), pictures::MenuPanelSize),
+                           pictures::BackgroundColour);
+    m_menuPanel->hide();
 
-    Line3 = makeLine(this, QStringLiteral("Line3"), 360, 1920, 1920, 1920);
-    Line1 = makeLine(this, QStringLiteral("Line1"), 240, 1920, 240, 4800);
-    Line4 = makeLine(this, QStringLiteral("Line4"), 360, 4800, 1920, 4800);
+    m_menuTopEdge = makeLine(this, QStringLiteral("Line3"), 360, 1920, 1920, 1920);
+    m_menuLeftEdge = makeLine(this, QStringLiteral("Line1"), 240, 1920, 240, 4800);
+    m_menuBottomEdge = makeLine(this, QStringLiteral("Line4"), 360, 4800, 1920, 4800);
 
     const QFont menuFont = font();
-    shape3 = makeLabel(this, QStringLiteral("shape3"), twipsRect(360, 2400, 1455, 255),
-                       QStringLiteral("--> serversettings"), menuFont);
-    shape1 = makeLabel(this, QStringLiteral("shape1"), twipsRect(360, 2040, 1455, 255), QStringLiteral("--> HELP ME"),
-                       menuFont);
-    Image29 = makeImage(this, QStringLiteral("Image29"), QPoint(px(360), px(120)), pictures::Title);
-    shape4 = makeLabel(this, QStringLiteral("shape4"), twipsRect(360, 2760, 1455, 255), QStringLiteral("--> links"),
-                       menuFont);
-    shape1->hide();
-    shape3->hide();
-    shape4->hide();
+    m_serverSettingsEntry = makeLabel(this, QStringLiteral("shape3"), twipsRect(360, 2400, 1455, 255),
+                                      QStringLiteral("--> serversettings"), menuFont);
+    m_helpEntry = makeLabel(this, QStringLiteral("shape1"), twipsRect(360, 2040, 1455, 255),
+                            QStringLiteral("--> HELP ME"), menuFont);
+    m_title = makeImage(this, QStringLiteral("Image29"), QPoint(px(360), px(120)), pictures::Title);
+    m_linksEntry = makeLabel(this, QStringLiteral("shape4"), twipsRect(360, 2760, 1455, 255),
+                             QStringLiteral("--> links"), menuFont);
+    m_helpEntry->hide();
+    m_serverSettingsEntry->hide();
+    m_linksEntry->hide();
 
-    Image30 = makeImage(this, QStringLiteral("Image30"), QPoint(px(4800), px(120)), pictures::Logo2);
-    Image30->hide();
+    m_secondLogo = makeImage(this, QStringLiteral("Image30"), QPoint(px(4800), px(120)), pictures::Logo2);
+    m_secondLogo->hide();
 
-    help3 = makeLabel(this, QStringLiteral("help3"), twipsRect(1920, 1320, 5895, 375),
-                      QStringLiteral("Autocolor... DONT MOVE YOUR MOUSE..."), fonts::arial(14.25, true));
-    help3->setForeColour(Colour(0x000000C0u));
-    help3->hide();
+    m_demoBanner = makeLabel(this, QStringLiteral("help3"), twipsRect(1920, 1320, 5895, 375),
+                             QStringLiteral("Autocolor... DONT MOVE YOUR MOUSE..."), fonts::arial(14.25, true));
+    m_demoBanner->setForeColour(Colour(0x000000C0u));
+    m_demoBanner->hide();
 
     // Windowed controls, above every label, picture and line.
     for (int k = 1; k <= PartRowCount; ++k) {
@@ -119,61 +119,61 @@ void NameWindow::buildControls()
         combo->setFont(lc825);
         combo->setEditText(NoColourPrompt);
         combo->setBackColour(k == 1 ? colours::White : colours::WindowBackground);
-        Combo[k - 1] = combo;
+        m_colourLists[k - 1] = combo;
     }
     for (int k = 1; k <= PartRowCount; ++k) {
         TextBox* text = make<TextBox>(this, QStringLiteral("Text%1").arg(k), twipsRect(7200, rowTop(k), 1575, 285));
         text->setFont(lc825);
         text->setBackColour(colours::WindowBackground);
-        Text[k - 1] = text;
+        m_partBoxes[k - 1] = text;
     }
-    setPartToolTips(Text);
+    setPartToolTips(m_partBoxes);
 
-    Command1 = makeButton(this, QStringLiteral("Command1"), twipsRect(7680, 5880, 1215, 285),
-                          QStringLiteral("create name"));
-    Command2 = makeButton(this, QStringLiteral("Command2"), twipsRect(5880, 5880, 1215, 285), QStringLiteral("bye"));
-    Command3 = makeButton(this, QStringLiteral("Command3"), twipsRect(480, 4920, 1335, 285), QStringLiteral("menü"));
+    m_createName = makeButton(this, QStringLiteral("Command1"), twipsRect(7680, 5880, 1215, 285),
+                              QStringLiteral("create name"));
+    m_bye = makeButton(this, QStringLiteral("Command2"), twipsRect(5880, 5880, 1215, 285), QStringLiteral("bye"));
+    m_menu = makeButton(this, QStringLiteral("Command3"), twipsRect(480, 4920, 1335, 285), QStringLiteral("menü"));
 
-    help2 = make<TextBox>(this, QStringLiteral("help2"), twipsRect(2760, 1320, 975, 285));
-    help2->setTextFromStart(QStringLiteral("0"));
-    help2->hide();
-    Time = make<TextBox>(this, QStringLiteral("Time"), twipsRect(1080, 1320, 735, 285));
-    Time->setTextFromStart(QStringLiteral("0"));
-    Time->hide();
+    m_demoTicks = make<TextBox>(this, QStringLiteral("help2"), twipsRect(2760, 1320, 975, 285));
+    m_demoTicks->setTextFromStart(QStringLiteral("0"));
+    m_demoTicks->hide();
+    m_titleTicks = make<TextBox>(this, QStringLiteral("Time"), twipsRect(1080, 1320, 735, 285));
+    m_titleTicks->setTextFromStart(QStringLiteral("0"));
+    m_titleTicks->hide();
 
     // Keyboard order: the colour lists, the part boxes, then the buttons.
     QList<QWidget*> order;
-    for (ComboBox* combo : Combo)
+    for (ComboBox* combo : m_colourLists)
         order << combo;
-    for (TextBox* text : Text)
+    for (TextBox* text : m_partBoxes)
         order << text;
-    order << Command1 << Command2 << Command3;
+    order << m_createName << m_bye << m_menu;
     chainTabOrder(order);
-    Combo[0]->setFocus();
+    m_colourLists[0]->setFocus();
 
-    Timer1 = makeTimer(this, QStringLiteral("Timer1"), 1);
-    Timer2 = makeTimer(this, QStringLiteral("Timer2"), 1);
-    Timer3 = makeTimer(this, QStringLiteral("Timer3"), 3000);
-    help1 = makeTimer(this, QStringLiteral("help1"), 500);
+    m_previewTimer = makeTimer(this, QStringLiteral("Timer1"), 1);
+    m_idleTimer = makeTimer(this, QStringLiteral("Timer2"), 1);
+    m_titleTimer = makeTimer(this, QStringLiteral("Timer3"), 3000);
+    m_demoTimer = makeTimer(this, QStringLiteral("help1"), 500);
 
-    connect(Command1, &QPushButton::clicked, this, &NameWindow::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &NameWindow::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &NameWindow::Command3_Click);
-    connect(shape1, &Label::clicked, this, &NameWindow::shape1_Click);
-    connect(Timer1, &QTimer::timeout, this, &NameWindow::Timer1_Timer);
-    connect(help1, &QTimer::timeout, this, &NameWindow::help1_Timer);
-    connect(Timer3, &QTimer::timeout, this, &NameWindow::Timer3_Timer);
+    connect(m_createName, &QPushButton::clicked, this, &NameWindow::createNameClicked);
+    connect(m_bye, &QPushButton::clicked, this, &NameWindow::byeClicked);
+    connect(m_menu, &QPushButton::clicked, this, &NameWindow::menuClicked);
+    connect(m_helpEntry, &Label::clicked, this, &NameWindow::helpEntryClicked);
+    connect(m_previewTimer, &QTimer::timeout, this, &NameWindow::previewTick);
+    connect(m_demoTimer, &QTimer::timeout, this, &NameWindow::demoTick);
+    connect(m_titleTimer, &QTimer::timeout, this, &NameWindow::titleTick);
 }
 
-void NameWindow::Form_Load()
+void NameWindow::load()
 {
-    for (ComboBox* combo : Combo)
+    for (ComboBox* combo : m_colourLists)
         fillColourList(*combo);
 }
 
 PartRows NameWindow::partRows() const
 {
-    return readPartRows(Combo, Text);
+    return readPartRows(m_colourLists, m_partBoxes);
 }
 
 void NameWindow::showEvent(QShowEvent* event)
@@ -184,11 +184,11 @@ void NameWindow::showEvent(QShowEvent* event)
         centreOnScreen(this);
         // The first focus lands in Combo1 as Tab would put it there: with the
         // prompt selected, so that typing replaces it.
-        Combo[0]->lineEdit()->selectAll();
+        m_colourLists[0]->lineEdit()->selectAll();
     }
 }
 
-void NameWindow::Command2_Click()
+void NameWindow::byeClicked()
 {
     m_peers.endProcess();
 }

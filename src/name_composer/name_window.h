@@ -1,11 +1,13 @@
 #pragma once
 
+#include "colors/colour_table.h"
 #include "colors/composition.h"
 #include "controls/button.h"
 #include "controls/combo_box.h"
 #include "controls/image_box.h"
 #include "controls/label.h"
 #include "controls/line.h"
+#include "controls/part_rows.h"
 #include "controls/text_box.h"
 #include "name_composer/name_window_peers.h"
 
@@ -16,6 +18,10 @@
 
 namespace hw {
 
+namespace animation {
+struct DemoAction;
+}
+
 // The main window: ten part rows, "create name", "bye" and "menü", the colour
 // legend, the side menu with the autocolor demo, and the title animation.
 // Its state lives in its controls, reached by their names.
@@ -24,69 +30,70 @@ class NameWindow : public QWidget {
 public:
     explicit NameWindow(NameWindowPeers& peers);
 
-    // Part rows 1..10 (index 0 is row 1).
-    std::array<ComboBox*, PartRowCount> Combo{};   // Combo1..Combo10
-    std::array<TextBox*, PartRowCount> Text{};     // Text1..Text10
-    std::array<Label*, PartRowCount> partLabel{};  // Label1..Label10, "part1".."part10"
-    std::array<Label*, PartRowCount> colorLabel{}; // Label11..Label20, "color"
-
-    Button* Command1 = nullptr; // "create name"
-    Button* Command2 = nullptr; // "bye"
-    Button* Command3 = nullptr; // "menü"
-
-    QTimer* Timer1 = nullptr; // one-shot: fills the result window's preview
-    QTimer* Timer2 = nullptr; // never runs
-    QTimer* Timer3 = nullptr; // title animation
-    QTimer* help1 = nullptr;  // autocolor demo
-
-    TextBox* help2 = nullptr; // tick counter of the demo (hidden)
-    TextBox* Time = nullptr;  // tick counter of the title animation (hidden)
-    Label* help3 = nullptr;   // banner of the demo
-
-    ImageBox* shape2 = nullptr; // side-menu panel
-    Label* shape1 = nullptr;    // "--> HELP ME"
-    Label* shape3 = nullptr;    // "--> serversettings"
-    Label* shape4 = nullptr;    // "--> links"
-
-    ImageBox* Image1 = nullptr;  // first logo
-    ImageBox* Image2 = nullptr;  // background picture
-    ImageBox* Image29 = nullptr; // title picture
-    ImageBox* Image30 = nullptr; // second logo
-
-    // Colour legend, entry 1..26 (index 0 is entry 1).
-    std::array<ImageBox*, 26> legendSwatch{}; // Image3..Image28
-    std::array<Label*, 26> legendNumber{};    // Label21..Label46
-
-    Line* Line1 = nullptr;
-    Line* Line2 = nullptr;
-    Line* Line3 = nullptr;
-    Line* Line4 = nullptr;
-    Line* Line5 = nullptr;
-
-    Label* Label47 = nullptr; // foot: author line
-    Label* Label48 = nullptr; // foot: web address
-
-    // The rows as the composers read them.
-    PartRows partRows() const;
-
-public slots:
-    void Command1_Click(); // "create name"
-    void Command2_Click(); // "bye"
-    void Command3_Click(); // "menü"
-    void shape1_Click();   // "--> HELP ME"
-    void Timer1_Timer();   // fills the result window's preview
-    void help1_Timer();    // one tick of the autocolor demo
-    void Timer3_Timer();   // one tick of the title animation
-
 protected:
     void showEvent(QShowEvent* event) override;
 
+private slots:
+    void createNameClicked();
+    void byeClicked();
+    void menuClicked();
+    void helpEntryClicked();
+    void previewTick();
+    void demoTick();
+    void titleTick();
+
 private:
     void buildControls();
-    void Form_Load();
+    void load();
+    PartRows partRows() const;
+    void perform(const animation::DemoAction& action);
 
     NameWindowPeers& m_peers;
     bool m_shownOnce = false;
+
+    // Part rows 1..10 (index 0 is row 1).
+    ColourLists m_colourLists{};
+    PartBoxes m_partBoxes{};
+    std::array<Label*, PartRowCount> m_partLabels{};
+    std::array<Label*, PartRowCount> m_colourLabels{};
+
+    Button* m_createName = nullptr;
+    Button* m_bye = nullptr;
+    Button* m_menu = nullptr;
+
+    QTimer* m_previewTimer = nullptr; // one-shot
+    QTimer* m_idleTimer = nullptr;    // never runs
+    QTimer* m_titleTimer = nullptr;
+    QTimer* m_demoTimer = nullptr;
+
+    // Hidden counters of the ticks so far.
+    TextBox* m_demoTicks = nullptr;
+    TextBox* m_titleTicks = nullptr;
+
+    Label* m_demoBanner = nullptr;
+
+    // The side menu.
+    ImageBox* m_menuPanel = nullptr;
+    Label* m_helpEntry = nullptr;
+    Label* m_serverSettingsEntry = nullptr;
+    Label* m_linksEntry = nullptr;
+    Line* m_menuLeftEdge = nullptr;
+    Line* m_menuRightEdge = nullptr;
+    Line* m_menuTopEdge = nullptr;
+    Line* m_menuBottomEdge = nullptr;
+
+    ImageBox* m_background = nullptr;
+    ImageBox* m_title = nullptr;
+    ImageBox* m_logo = nullptr;
+    ImageBox* m_secondLogo = nullptr; // at the logo's place, in turn with it
+
+    // Colour legend, entry 1..26 (index 0 is entry 1).
+    std::array<ImageBox*, ColourRowCount> m_legendSwatches{};
+    std::array<Label*, ColourRowCount> m_legendNumbers{};
+
+    Line* m_footRule = nullptr;
+    Label* m_author = nullptr;
+    Label* m_webAddress = nullptr;
 };
 
 } // namespace hw

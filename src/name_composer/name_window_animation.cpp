@@ -1,6 +1,6 @@
 // The side menu, the autocolor demo and the title animation of the main
 // window. Their state lives in the window's controls alone: the panel's
-// visibility, the counters `help2` and `Time`, whether `help1` runs.
+// visibility, the two tick counters, whether the demo's timer runs.
 #include "controls/window_setup.h"
 #include "name_composer/animation_scripts.h"
 #include "name_composer/name_window.h"
@@ -15,12 +15,14 @@ void advanceCounter(TextBox& counter)
     counter.setTextFromStart(QString::number(counter.text().toInt() + 1));
 }
 
-void perform(NameWindow& form, const animation::DemoAction& action)
+} // namespace
+
+void NameWindow::perform(const animation::DemoAction& action)
 {
     using A = animation::DemoAction;
     // Highlight and normal are read now, never remembered from an earlier tick.
-    auto list = [&] { return form.Combo.at(std::size_t(action.row - 1)); };
-    auto part = [&] { return form.Text.at(std::size_t(action.row - 1)); };
+    auto list = [&] { return m_colourLists.at(std::size_t(action.row - 1)); };
+    auto part = [&] { return m_partBoxes.at(std::size_t(action.row - 1)); };
     switch (action.kind) {
     case A::SetListText:
         list()->setEditText(action.text);
@@ -29,95 +31,93 @@ void perform(NameWindow& form, const animation::DemoAction& action)
         part()->setTextFromStart(action.text);
         break;
     case A::HighlightList:
-        list()->setBackColour(form.help3->foreColour());
+        list()->setBackColour(m_demoBanner->foreColour());
         break;
     case A::NormalList:
-        list()->setBackColour(form.Combo[4]->backColour());
+        list()->setBackColour(m_colourLists[4]->backColour());
         break;
     case A::HighlightPart:
-        part()->setBackColour(form.help3->foreColour());
+        part()->setBackColour(m_demoBanner->foreColour());
         break;
     case A::NormalPart:
-        part()->setBackColour(form.Text[4]->backColour());
+        part()->setBackColour(m_partBoxes[4]->backColour());
         break;
     case A::HighlightButton:
-        form.Command1->setBackColour(form.help3->foreColour());
+        m_createName->setBackColour(m_demoBanner->foreColour());
         break;
     case A::NormalButton:
-        form.Command1->setBackColour(form.Command2->backColour());
+        m_createName->setBackColour(m_bye->backColour());
         break;
     case A::HideBanner:
-        form.help3->hide();
+        m_demoBanner->hide();
         break;
     case A::StopTimer:
-        form.help1->stop();
+        m_demoTimer->stop();
         break;
     case A::ResetCounter:
-        form.help2->setTextFromStart(QStringLiteral("0"));
+        m_demoTicks->setTextFromStart(QStringLiteral("0"));
         break;
     }
 }
 
-} // namespace
-
-void NameWindow::Command3_Click()
+void NameWindow::menuClicked()
 {
     // The panel's visibility is the menu's state. Only "--> HELP ME" is ever
     // offered; the other two entries are only ever hidden.
-    if (shape2->isHidden()) {
-        shape1->show();
-        shape2->show();
+    if (m_menuPanel->isHidden()) {
+        m_helpEntry->show();
+        m_menuPanel->show();
     } else {
-        shape1->hide();
-        shape2->hide();
-        shape3->hide();
-        shape4->hide();
+        m_helpEntry->hide();
+        m_menuPanel->hide();
+        m_serverSettingsEntry->hide();
+        m_linksEntry->hide();
     }
 }
 
-void NameWindow::shape1_Click()
+void NameWindow::helpEntryClicked()
 {
     // A click during a run leaves the script and the pending tick alone.
-    if (!help1->isActive())
-        help1->start();
+    if (!m_demoTimer->isActive())
+        m_demoTimer->start();
 }
 
-void NameWindow::help1_Timer()
+void NameWindow::demoTick()
 {
-    advanceCounter(*help2);
-    help3->show();
+    advanceCounter(*m_demoTicks);
+    m_demoBanner->show();
     // Each tick is matched as text against the counter as it stands now.
     for (const animation::DemoTick& tick : animation::demoScript()) {
-        if (help2->text() != QString::number(tick.tick))
+        if (m_demoTicks->text() != QString::number(tick.tick))
             continue;
         for (const animation::DemoAction& action : tick.actions)
-            perform(*this, action);
+            perform(action);
     }
 }
 
-void NameWindow::Timer3_Timer()
+void NameWindow::titleTick()
 {
     using namespace animation;
-    Timer3->setInterval(TitleTickInterval);
-    advanceCounter(*Time);
+    m_titleTimer->setInterval(TitleTickInterval);
+    advanceCounter(*m_titleTicks);
 
     for (int tick = 1; tick < TitleBannerTick; ++tick) {
-        if (Time->text() == QString::number(tick))
+        if (m_titleTicks->text() == QString::number(tick))
             setWindowTitle(TitleBanner.left(titleLength(tick)));
     }
     // One logo is hidden before the other shows, so they never stand together.
-    if (Time->text() == QString::number(TitleBannerTick)) {
+    if (m_titleTicks->text() == QString::number(TitleBannerTick)) {
         setWindowTitle(TitleBanner.left(titleLength(TitleBannerTick)));
-        Image1->hide();
-        Image30->show();
+        m_logo->hide();
+        m_secondLogo->show();
     }
-    if (Time->text() == QString::number(TitleRestoreTick)) {
+    if (m_titleTicks->text() == QString::number(TitleRestoreTick)) {
         setWindowTitle(WindowCaption);
-        Image30->hide();
-        Image1->show();
+        m_secondLogo->hide();
+        m_logo->show();
     }
-    if (Time->text() == QString::number(TitleCycleTicks))
-        Time->setTextFromStart(QStringLiteral("0"));
+    if (m_titleTicks->text() == QString::number(TitleCycleTicks))
+        m_titleTicks->setTextFromStart(QStringLiteral("0"));
 }
 
 } // namespace hw

@@ -1,36 +1,32 @@
 #include "name_composer/name_window.h"
 
-#include "controls/part_rows.h"
 #include "message_composer/message_window.h"
 #include "name_composer/result_window.h"
 
 namespace hw {
 
-// "create name": the command now, the preview on Timer1's first tick.
-void NameWindow::Command1_Click()
+// "create name": the command now, the preview on the one-shot timer's first tick.
+void NameWindow::createNameClicked()
 {
-    Timer1->start();
+    m_previewTimer->start();
 
     ResultWindow* result = m_peers.resultWindow(); // created afresh if the user closed it
     result->show();
 
     // The first read of the quote creates the message window, hidden.
-    const QString quote = m_peers.messageWindow()->Part1->caption();
+    const QString quote = m_peers.messageWindow()->quote();
 
-    // Replaces whatever the box held, text typed by the user included.
-    result->Text1->setTextFromStart(composeCommand(NamePrefix, quote, partRows()));
+    result->setCommand(composeCommand(NamePrefix, quote, partRows()));
 }
 
 // Fills the result window's preview from the rows as they are now, then stops.
-void NameWindow::Timer1_Timer()
+void NameWindow::previewTick()
 {
     // Closed since the click: the preview goes into a new, hidden window,
     // which the next "create name" shows.
-    ResultWindow* result = m_peers.resultWindow();
+    m_peers.resultWindow()->fillPreview(partRows());
 
-    fillPreviewLabels(result->X, partRows());
-
-    Timer1->stop();
+    m_previewTimer->stop();
 }
 
 } // namespace hw

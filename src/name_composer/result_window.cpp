@@ -27,37 +27,47 @@ void ResultWindow::buildControls()
 
     // Labels, picture and line from the bottom of the stack up; the text
     // boxes and the button come after them and so lie above them all.
-    Image2 = makeBackground(this, QStringLiteral("Image2"));
+    m_background = makeBackground(this, QStringLiteral("Image2"));
 
-    Label1 = makeLabel(this, QStringLiteral("Label1"), twipsRect(120, 240, 2175, 255),
-                       QStringLiteral("this is your name:"), lc975);
+    m_commandCaption = makeLabel(this, QStringLiteral("Label1"), twipsRect(120, 240, 2175, 255),
+                                 QStringLiteral("this is your name:"), lc975);
 
-    Line1 = makeLine(this, QStringLiteral("Line1"), 120, 3000, 5640, 3000);
+    m_footRule = makeLine(this, QStringLiteral("Line1"), 120, 3000, 5640, 3000);
 
-    X = makePreviewLabels(this, twipsRect(120, 1920, 5535, 375), fonts::lucidaConsole(12, true));
+    m_previewLabels = makePreviewLabels(this, twipsRect(120, 1920, 5535, 375), fonts::lucidaConsole(12, true));
 
-    Label3 = makeLabel(this, QStringLiteral("Label3"), twipsRect(120, 1560, 2535, 255),
-                       QStringLiteral("your name looks like:"), lc975);
+    m_previewCaption = makeLabel(this, QStringLiteral("Label3"), twipsRect(120, 1560, 2535, 255),
+                                 QStringLiteral("your name looks like:"), lc975);
 
-    Text1 = make<TextBox>(this, QStringLiteral("Text1"), twipsRect(120, 600, 5535, 285));
-    Text1->setFont(lc975);
+    m_resultCommand = make<TextBox>(this, QStringLiteral("Text1"), twipsRect(120, 600, 5535, 285));
+    m_resultCommand->setFont(lc975);
 
-    path = make<TextBox>(this, QStringLiteral("path"), twipsRect(3720, 3120, 1815, 285));
-    path->setTextFromStart(InitialPath);
+    m_path = make<TextBox>(this, QStringLiteral("path"), twipsRect(3720, 3120, 1815, 285));
+    m_path->setTextFromStart(InitialPath);
 
-    Command1 = makeButton(this, QStringLiteral("Command1"), twipsRect(2160, 3120, 1335, 285),
-                          QStringLiteral("copy into file:"));
+    m_copyIntoFile = makeButton(this, QStringLiteral("Command1"), twipsRect(2160, 3120, 1335, 285),
+                                QStringLiteral("copy into file:"));
 
-    chainTabOrder({Text1, path, Command1});
-    Text1->setFocus();
+    chainTabOrder({m_resultCommand, m_path, m_copyIntoFile});
+    m_resultCommand->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, &ResultWindow::Command1_Click);
+    connect(m_copyIntoFile, &QPushButton::clicked, this, &ResultWindow::copyIntoFileClicked);
 }
 
-void ResultWindow::Command1_Click()
+void ResultWindow::setCommand(const QString& command)
+{
+    m_resultCommand->setTextFromStart(command);
+}
+
+void ResultWindow::fillPreview(const PartRows& rows)
+{
+    fillPreviewLabels(m_previewLabels, rows);
+}
+
+void ResultWindow::copyIntoFileClicked()
 {
     // The path goes to the file system as typed: not trimmed, not expanded.
-    if (const auto error = output_file::write(path->text(), Text1->text(), m_clock))
+    if (const auto error = output_file::write(m_path->text(), m_resultCommand->text(), m_clock))
         reportWriteError(*error);
 }
 

@@ -6,6 +6,7 @@
 #include "controls/image_box.h"
 #include "controls/label.h"
 #include "controls/line.h"
+#include "controls/part_rows.h"
 #include "controls/text_box.h"
 
 #include <QWidget>
@@ -25,26 +26,31 @@ public:
 
     static inline const QString InitialPath = QStringLiteral("C:\\hueweaver.cfg");
 
-    ImageBox* Image2 = nullptr; // background picture, at the bottom
-    Label* Label1 = nullptr;    // "this is your name:"
-    Line* Line1 = nullptr;      // rule above the button row
-    // Preview labels X1..X10 (index 0 is X1, the top one), all at one place.
-    std::array<Label*, PartRowCount> X{};
-    Label* Label3 = nullptr; // "your name looks like:"
-
-    TextBox* Text1 = nullptr;  // the command box
-    TextBox* path = nullptr;   // the path box
-    Button* Command1 = nullptr; // "copy into file:"
+    // What "create name" hands over: the command, which replaces whatever the
+    // command box held, text typed by the user included, and the preview of
+    // the rows as they are now.
+    void setCommand(const QString& command);
+    void fillPreview(const PartRows& rows);
 
     // Where the stamp line's time and date come from.
     void setClock(output_file::Clock clock) { m_clock = std::move(clock); }
 
-public slots:
-    void Command1_Click(); // "copy into file:"
+private slots:
+    void copyIntoFileClicked();
 
 private:
     void buildControls();
     void reportWriteError(const output_file::WriteError& error);
+
+    ImageBox* m_background = nullptr;
+    Label* m_commandCaption = nullptr;
+    Line* m_footRule = nullptr;
+    PreviewLabels m_previewLabels{}; // X1 (on top) .. X10, all at one place
+    Label* m_previewCaption = nullptr;
+
+    TextBox* m_resultCommand = nullptr;
+    TextBox* m_path = nullptr;
+    Button* m_copyIntoFile = nullptr;
 
     output_file::Clock m_clock = output_file::systemClock;
 };

@@ -59,23 +59,23 @@ struct Handler {
 // names stand here and nowhere else in the tests.
 namespace handler {
 // The main window.
-inline constexpr Handler CreateName{"Form1", "Command1_Click"};
-inline constexpr Handler Bye{"Form1", "Command2_Click"};
-inline constexpr Handler Menu{"Form1", "Command3_Click"};
-inline constexpr Handler HelpMe{"Form1", "shape1_Click"};
-inline constexpr Handler PreviewTick{"Form1", "Timer1_Timer"};
-inline constexpr Handler DemoTick{"Form1", "help1_Timer"};
-inline constexpr Handler TitleTick{"Form1", "Timer3_Timer"};
+inline constexpr Handler CreateName{"Form1", "createNameClicked"};
+inline constexpr Handler Bye{"Form1", "byeClicked"};
+inline constexpr Handler Menu{"Form1", "menuClicked"};
+inline constexpr Handler HelpMe{"Form1", "helpEntryClicked"};
+inline constexpr Handler PreviewTick{"Form1", "previewTick"};
+inline constexpr Handler DemoTick{"Form1", "demoTick"};
+inline constexpr Handler TitleTick{"Form1", "titleTick"};
 // The result window.
-inline constexpr Handler CopyIntoFile{"Form2", "Command1_Click"};
+inline constexpr Handler CopyIntoFile{"Form2", "copyIntoFileClicked"};
 // The message window.
-inline constexpr Handler AddToList{"Form3", "Command1_Click"};
-inline constexpr Handler CreateMessage{"Form3", "Command2_Click"};
-inline constexpr Handler Reset{"Form3", "Command3_Click"};
-inline constexpr Handler MessageCopyIntoFile{"Form3", "Command4_Click"};
-inline constexpr Handler Switch{"Form3", "Command5_Click"};
-inline constexpr Handler KeyPicked{"Form3", "List1_Click"};
-inline constexpr Handler BindTick{"Form3", "Timer1_Timer"};
+inline constexpr Handler AddToList{"Form3", "addToListClicked"};
+inline constexpr Handler CreateMessage{"Form3", "createMessageClicked"};
+inline constexpr Handler Reset{"Form3", "resetClicked"};
+inline constexpr Handler MessageCopyIntoFile{"Form3", "copyIntoFileClicked"};
+inline constexpr Handler Switch{"Form3", "switchClicked"};
+inline constexpr Handler KeyPicked{"Form3", "keyPicked"};
+inline constexpr Handler BindTick{"Form3", "bindTick"};
 } // namespace handler
 
 // Runs a window's handler at once. A handler of another window, or a slot

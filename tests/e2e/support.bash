@@ -70,3 +70,147 @@ ends_with() {
   pid=""
   [ "$status" -eq "$1" ] || fail "exit status $status"
 }
+
+# click WINDOW X Y (pixels in its client area), a real pointer click.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+# ---- The layout references: where the scripts find windows and controls.
+# One file per window under tests/data, named for its objectName, as the
+# in-process tests compare the windows against; the columns are explained in
+# tests/support/layout_snapshot.h. The functions below print what they look
+# up, or fail with the reason on stderr.
+layout_dir="$(dirname "${BASH_SOURCE[0]}")/../data"
+
+# layout_field FORM NAME COLUMN: the field COLUMN (a name from the header
+# line: geometry, text, back, ...) of control NAME in window FORM's reference.
+layout_field() {
+  local file="$layout_dir/$1.layout"
+  [ -r "$file" ] || {
+    echo "no layout reference $file" >&2
+    return 1
+  }
+  awk -F '\t' -v name="$2" -v column="$3" -v file="$1.layout" '
+    /^#/ || /^$/ { next }
+    !header { header = 1; for (i = 1; i <= NF; i++) if ($i == column) at = i; next }
+    $1 == name { rows++; field = $at }
+    END {
+      if (!at) problem = "no column " column
+      else if (rows != 1) problem = (rows ? rows " rows" : "no row") " for " name
+      if (problem) { print file ": " problem > "/dev/stderr"; exit 1 }
+      print field
+    }' "$file"
+}
+
+# px TWIPS: TWIPS in pixels, rounded to the nearest as the windows round
+# them (15 twips to a pixel; being odd, it leaves no halves to settle).
+px() {
+  local twips=$1 sign=1
+  if [ "${twips:0:1}" = - ]; then
+    sign=-1
+    twips=${twips:1}
+  fi
+  echo $((sign * ((10#$twips + 7) / 15)))
+}
+
+# client_size FORM: "WIDTH HEIGHT", the client area of window FORM in pixels.
+client_size() {
+  local field
+  field=$(layout_field "$1" "$1" geometry) || return 1
+  [[ "$field" =~ ^([0-9]+)x([0-9]+)$ ]] || {
+    echo "$1.layout: the window's size is not WIDTHxHEIGHT: '$field'" >&2
+    return 1
+  }
+  echo "$(px "${BASH_REMATCH[1]}") $(px "${BASH_REMATCH[2]}")"
+}
+
+# place FORM NAME: "LEFT TOP WIDTH HEIGHT", the place of control NAME in
+# pixels from the corner of window FORM's client area.
+place() {
+  local field
+  field=$(layout_field "$1" "$2" geometry) || return 1
+  [[ "$field" =~ ^(-?[0-9]+),(-?[0-9]+)\ ([0-9]+)x([0-9]+)$ ]] || {
+    echo "$1.layout: the place of $2 is not LEFT,TOP WIDTHxHEIGHT: '$field'" >&2
+    return 1
+  }
+  echo "$(px "${BASH_REMATCH[1]}") $(px "${BASH_REMATCH[2]}") $(px "${BASH_REMATCH[3]}") $(px "${BASH_REMATCH[4]}")"
+}
+
+# point FORM NAME [DX]: "X Y", a point at the vertical middle of control
+# NAME: DX pixels right of its left edge, or for a negative DX left of its
+# right edge; without DX, its middle.
+point() {
+  local at left top width height x
+  at=$(place "$1" "$2") || return 1
+  read -r left top width height <<<"$at"
+  if [ -z "${3-}" ]; then
+    x=$((left + width / 2))
+  elif [ "$3" -lt 0 ]; then
+    x=$((left + width + $3))
+  else
+    x=$((left + $3))
+  fi
+  echo "$x $((top + height / 2))"
+}
+
+# caption FORM: the caption of window FORM, unquoted.
+caption() {
+  local field text="" c i
+  field=$(layout_field "$1" "$1" text) || return 1
+  [[ "$field" =~ ^\"(.*)\"$ ]] || {
+    echo "$1.layout: the caption is not quoted: $field" >&2
+    return 1
+  }
+  field=${BASH_REMATCH[1]}
+  for ((i = 0; i < ${#field}; i++)); do
+    c=${field:i:1}
+    if [ "$c" = '\' ]; then
+      i=$((i + 1))
+      case ${field:i:1} in
+        '\' | '"') c=${field:i:1} ;;
+        t) c=$'\t' ;;
+        n) c=$'\n' ;;
+        r) c=$'\r' ;;
+        *) c="" ;;
+      esac
+      [ -n "$c" ] || {
+        echo "$1.layout: the caption has an unknown escape: $field" >&2
+        return 1
+      }
+    elif [ "$c" = '"' ]; then
+      echo "$1.layout: the caption has a quote that is not escaped: $field" >&2
+      return 1
+    fi
+    text+=$c
+  done
+  printf '%s\n' "$text"
+}
+
+# back_rgb FORM NAME: the back colour of control NAME, a colour of its own
+# (&H00BBGGRR&), as ImageMagick writes a pixel: (R,G,B).
+back_rgb() {
+  local field
+  field=$(layout_field "$1" "$2" back) || return 1
+  [[ "$field" =~ ^\&H00([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})\&$ ]] || {
+    echo "$1.layout: the back colour of $2 is not &H00BBGGRR&: '$field'" >&2
+    return 1
+  }
+  echo "($((16#${BASH_REMATCH[3]})),$((16#${BASH_REMATCH[2]})),$((16#${BASH_REMATCH[1]})))"
+}
+
+# window_of FORM: prints the visible window of the process whose size is
+# window FORM's client size.
+window_of() {
+  local size
+  size=$(client_size "$1") || fail "no size for $1 in its layout reference"
+  # shellcheck disable=SC2086 # the two numbers
+  window_of_size $size
+}
+
+# click_on WINDOW FORM NAME [DX]: clicks control NAME of window FORM (whose
+# window is WINDOW) at its point for DX, as point gives it.
+click_on() {
+  local at
+  at=$(point "$2" "$3" "${4-}") || fail "no place for $3 in the layout reference of $2"
+  # shellcheck disable=SC2086 # X and Y
+  click "$1" $at
+}

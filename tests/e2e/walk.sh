@@ -40,9 +40,6 @@ list_window() {
 is_visible() { visible_windows | grep -qx "$1"; }
 is_gone() { ! is_visible "$1"; }
 
-# click WINDOW X Y (pixels in its client area), a real pointer click.
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
-
 # click_to_type WINDOW X Y: clicks into a box and waits until the window has
 # the keyboard, so that the keys pressed next go into that box.
 click_to_type() {

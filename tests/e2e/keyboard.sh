@@ -31,8 +31,8 @@ keys() {
 
 "$program" &
 pid=$!
-until_true 30 window_of_size 608 426 >/dev/null || fail "no main window"
-form1=$(window_of_size 608 426)
+until_true 30 window_of Form1 >/dev/null || fail "no main window"
+form1=$(window_of Form1)
 to_window "$form1"
 
 # Combo1 has the focus with its prompt selected: the typing replaces it.
@@ -41,12 +41,12 @@ keys 10 Tab # Combo2 .. Combo10, then Text1
 xdotool type --delay 20 "XYZ"
 xdotool key Return KP_Enter # in a text box: nothing
 sleep 0.5
-window_of_size 385 244 >/dev/null && fail "Enter in a part box opened the result window"
+window_of Form2 >/dev/null && fail "Enter in a part box opened the result window"
 keys 10 Tab # Text2 .. Text10, then "create name"
 xdotool key Return
 
-until_true 30 window_of_size 385 244 >/dev/null || fail "Return on \"create name\" opened no result window"
-form2=$(window_of_size 385 244)
+until_true 30 window_of Form2 >/dev/null || fail "Return on \"create name\" opened no result window"
+form2=$(window_of Form2)
 to_window "$form2"
 # The command box has the focus; then the path box and "copy into file:".
 xdotool key Tab ctrl+a

@@ -5,50 +5,41 @@ set -euo pipefail
 program="$1"
 shot="$PWD/main_window.png"
 
+shot_name=main_window
+source "$(dirname "${BASH_SOURCE[0]}")/support.bash"
+
 # The program takes no command line: Qt's own options (a window geometry,
 # right-to-left layout) must change nothing.
 "$program" -qwindowgeometry 300x200+0+0 -reverse &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-window=""
-for _ in $(seq 1 200); do
-  window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: no main window"; exit 1; }
+first_window() { visible_windows | head -n 1 | grep .; }
+until_true 20 first_window >/dev/null || fail "no main window"
+window=$(first_window)
 
-eval "$(xdotool getwindowgeometry --shell "$window")"
-echo "window $WINDOW at $X,$Y size ${WIDTH}x${HEIGHT}"
-[ "$WIDTH" = 608 ] && [ "$HEIGHT" = 426 ] || { echo "FAIL: client area ${WIDTH}x${HEIGHT}"; exit 1; }
+geometry "$window" || fail "the main window went away"
+echo "window $window at $X,$Y size ${WIDTH}x${HEIGHT}"
+[ "$WIDTH $HEIGHT" = "$(client_size Form1)" ] || fail "client area ${WIDTH}x${HEIGHT}"
 # The title animation rewrites the title from 3 s after start, and puts the
 # window title back for half of every 15.3 s cycle: a slow start may need to
 # wait for it.
+caption=$(caption Form1)
 title=""
-for _ in $(seq 1 200); do
+has_caption() {
   title=$(xdotool getwindowname "$window")
-  [ "$title" = "Zyr 2 - Hueweaver Editor" ] && break
-  sleep 0.1
-done
-[ "$title" = "Zyr 2 - Hueweaver Editor" ] || { echo "FAIL: title '$title'"; exit 1; }
+  [ "$title" = "$caption" ]
+}
+until_true 20 has_caption || fail "title '$title'"
 
 # Centred on the 1280 x 1024 screen (no window manager: no frame).
-[ $((X + WIDTH / 2 - 640)) -ge -2 ] && [ $((X + WIDTH / 2 - 640)) -le 2 ] || { echo "FAIL: not centred: $X"; exit 1; }
+[ $((X + WIDTH / 2 - 640)) -ge -2 ] && [ $((X + WIDTH / 2 - 640)) -le 2 ] || fail "not centred: $X"
 
 sleep 0.5
 import -window "$window" "$shot"
 echo "screenshot: $shot"
 
-# "bye" lies at 392,392 (5880,5880 twips), 81 x 19 pixels.
-xdotool mousemove --window "$window" 432 401 click 1
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "FAIL: still running after bye"
-  exit 1
-fi
+# "bye" ends the program.
+click_on "$window" Form1 Command2
+until_true 5 has_ended || fail "still running after bye"
 wait "$pid" || true
-trap - EXIT
+pid=""

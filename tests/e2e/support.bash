@@ -4,9 +4,6 @@
 # `pid` once it has started the program; on exit a program still running is
 # ended and the temporary folder `tmp` is removed.
 
-# The background picture's one colour, as ImageMagick writes a pixel.
-background_rgb="(42,44,64)"
-
 tmp=$(mktemp -d)
 pid=""
 cleanup() {

@@ -11,8 +11,9 @@
 # position follows its text.
 #
 # Usage: walk.sh PROGRAM CLOSE_WINDOW_HELPER
-# No window manager runs: a window's client area lies at its position, and
-# places in the windows are twips / 15 from their client area's corner.
+# No window manager runs: a window's client area lies at its position. The
+# windows and their controls are found where the layout references under
+# tests/data put them.
 # Screenshots are kept in the working folder.
 set -euo pipefail
 program="$1"
@@ -20,8 +21,6 @@ close_window="$2"
 
 shot_name=walk
 source "$(dirname "${BASH_SOURCE[0]}")/support.bash"
-
-twips() { echo $(($1 / 15)); }
 
 # list_window: the open list of a colour list, a visible window of the
 # process besides the main window and high enough for the 26 entries (a tool
@@ -40,17 +39,18 @@ list_window() {
 is_visible() { visible_windows | grep -qx "$1"; }
 is_gone() { ! is_visible "$1"; }
 
-# click_to_type WINDOW X Y: clicks into a box and waits until the window has
-# the keyboard, so that the keys pressed next go into that box.
+# click_to_type WINDOW FORM NAME [DX]: clicks into a box, as click_on does,
+# and waits until the window has the keyboard, so that the keys pressed next
+# go into that box.
 click_to_type() {
-  click "$1" "$2" "$3"
+  click_on "$@"
   until_true 20 has_focus "$1" || fail "window $1 did not get the keyboard"
 }
 
 # open_list ROW: opens the colour list of the main window's row with a click
 # on its arrow, at the right end of the list's box, and sets popup.
 open_list() {
-  click "$form1" $(($(twips $((3360 + 2775))) - 8)) $(($(twips $((1920 + 360 * ($1 - 1)))) + 9))
+  click_on "$form1" Form1 "Combo$1" -8
   until_true 20 list_window >/dev/null || fail "row $1: no list with all 26 entries opened"
   popup=$(list_window)
 }
@@ -66,12 +66,19 @@ pick_colour() {
   until_true 20 is_gone "$popup" || fail "row $row: the list did not close"
 }
 
+# The preview's place in the result window: the place of its first label,
+# which all ten share; and the background picture's one colour there.
+preview_place=$(place Form2 X1)
+background_rgb=$(back_rgb Form2 Image2)
+
 # preview_counts SHOT: prints, for the preview area of a result window shot,
 # "RED YELLOW OTHER REDMAXX YELLOWMINX": the pixels of exactly (255,0,0) and
 # (255,255,0), those of neither these nor the background, the rightmost red
 # column and the leftmost yellow column.
 preview_counts() {
-  convert "$1" -crop "$(twips 5535)x$(twips 375)+$(twips 120)+$(twips 1920)" +repage -alpha off -depth 8 txt:- |
+  local left top width height
+  read -r left top width height <<<"$preview_place"
+  convert "$1" -crop "${width}x${height}+${left}+${top}" +repage -alpha off -depth 8 txt:- |
     awk -v background="$background_rgb" 'NR > 1 {
            split($1, at, ","); x = at[1] + 0; c = $2
            if (c == "(255,0,0)") { red++; if (x > redmax) redmax = x }
@@ -121,11 +128,11 @@ check_file() {
 # of what it holds, presses "copy into file:" and waits for the file.
 copy_into_file() {
   local file=$1 before after
-  click_to_type "$form2" $(($(twips 3720) + 60)) $(($(twips 3120) + 9))
+  click_to_type "$form2" Form2 path 60
   xdotool key ctrl+a
   xdotool type --delay 20 "$file"
   before=$(date '+%m-%d-%Y %H:%M:%S')
-  click "$form2" $(($(twips 2160) + 44)) $(($(twips 3120) + 9))
+  click_on "$form2" Form2 Command1 # "copy into file:"
   until_true 60 test -f "$file" || fail "no file written at $file"
   after=$(date '+%m-%d-%Y %H:%M:%S')
   check_file "$file" "$before" "$after"
@@ -135,8 +142,8 @@ copy_into_file() {
 "$program" &
 pid=$!
 form1=""
-until_true 30 window_of_size 608 426 >/dev/null || fail "no main window"
-form1=$(window_of_size 608 426)
+until_true 30 window_of Form1 >/dev/null || fail "no main window"
+form1=$(window_of Form1)
 echo "main window $form1"
 
 # ---- A list's position follows its text: each of rows 3 to 5 ends at
@@ -144,7 +151,7 @@ echo "main window $form1"
 # Row 3: "03 yellow" picked with the keys, the prompt typed over it, Down in
 # the open list. Row 4: Down in a list opened before anything was picked.
 # Row 5: "05 cyan" picked with the keys, typed over, Down in the box.
-click_to_type "$form1" $(($(twips 3360) + 60)) $(($(twips 2640) + 9))
+click_to_type "$form1" Form1 Combo3 60
 xdotool key Down Down Down ctrl+a
 xdotool type --delay 20 -- "- select a color -"
 for row in 3 4; do
@@ -152,7 +159,7 @@ for row in 3 4; do
   xdotool key Down Return
   until_true 20 is_gone "$popup" || fail "row $row: the list did not close"
 done
-click_to_type "$form1" $(($(twips 3360) + 60)) $(($(twips 3360) + 9))
+click_to_type "$form1" Form1 Combo5 60
 xdotool key Down Down Down Down Down ctrl+a
 xdotool type --delay 20 x
 xdotool key Down
@@ -161,19 +168,19 @@ xdotool key Down
 pick_colour 1 1
 # The part boxes show tool tips under the pointer after a while: click
 # them on the right, the next control on the left, so no tip is in the way.
-click_to_type "$form1" $(($(twips 7200) + 95)) $(($(twips 1920) + 9))
+click_to_type "$form1" Form1 Text1 -10
 xdotool type --delay 20 XYZ
 pick_colour 2 3
-click_to_type "$form1" $(($(twips 7200) + 10)) $(($(twips 2280) + 9))
+click_to_type "$form1" Form1 Text2 10
 xdotool type --delay 20 Jack
 # Keys and clicks reach the program in the order they were made, so the
 # click reads the rows with both parts typed.
-click "$form1" $(($(twips 7680) + 40)) $(($(twips 5880) + 9)) # "create name"
+click_on "$form1" Form1 Command1 # "create name"
 
 # ---- The result window and its preview.
 form2=""
-until_true 30 window_of_size 385 244 >/dev/null || fail "no result window after \"create name\""
-form2=$(window_of_size 385 244)
+until_true 30 window_of Form2 >/dev/null || fail "no result window after \"create name\""
+form2=$(window_of Form2)
 echo "result window $form2"
 shot="$PWD/walk_preview.png"
 until_true 30 preview_painted || true

@@ -19,7 +19,8 @@ window=$(first_window)
 
 geometry "$window" || fail "the main window went away"
 echo "window $window at $X,$Y size ${WIDTH}x${HEIGHT}"
-[ "$WIDTH $HEIGHT" = "$(client_size Form1)" ] || fail "client area ${WIDTH}x${HEIGHT}"
+size=$(client_size Form1)
+[ "$WIDTH $HEIGHT" = "$size" ] || fail "client area ${WIDTH}x${HEIGHT}, not ${size/ /x}"
 # The title animation rewrites the title from 3 s after start, and puts the
 # window title back for half of every 15.3 s cycle: a slow start may need to
 # wait for it.
@@ -29,7 +30,7 @@ has_caption() {
   title=$(xdotool getwindowname "$window")
   [ "$title" = "$caption" ]
 }
-until_true 20 has_caption || fail "title '$title'"
+until_true 20 has_caption || fail "title '$title', never '$caption'"
 
 # Centred on the 1280 x 1024 screen (no window manager: no frame).
 [ $((X + WIDTH / 2 - 640)) -ge -2 ] && [ $((X + WIDTH / 2 - 640)) -le 2 ] || fail "not centred: $X"

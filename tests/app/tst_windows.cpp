@@ -15,8 +15,7 @@ class TestWindows : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { setupApplication(); }
-    void resultWindowOpensOverTheMainWindow_data();
-    void resultWindowOpensOverTheMainWindow();
+    void resultWindowIsPlacedOnlyWhenItFirstShows_data();
     void resultWindowIsPlacedOnlyWhenItFirstShows();
 };
 
@@ -24,16 +23,20 @@ namespace {
 
 enum class MainWindow { None, Hidden, Shown };
 
-// Whether two frames have the same centre, give or take the pixel that
+// How far the centre of `frame` is from the centre of `around`, as a
+// message, or empty while the two are the same, give or take the pixel that
 // halving an odd size loses.
-bool sameCentre(const QRect& a, const QRect& b)
+QString offCentre(const QRect& frame, const QRect& around)
 {
-    return qAbs(a.center().x() - b.center().x()) <= 1 && qAbs(a.center().y() - b.center().y()) <= 1;
+    const QPoint offset = frame.center() - around.center();
+    if (qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1)
+        return {};
+    return QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y());
 }
 
 } // namespace
 
-void TestWindows::resultWindowOpensOverTheMainWindow_data()
+void TestWindows::resultWindowIsPlacedOnlyWhenItFirstShows_data()
 {
     QTest::addColumn<MainWindow>("main");
     QTest::addColumn<bool>("overMain"); // else centred on the screen
@@ -43,7 +46,7 @@ void TestWindows::resultWindowOpensOverTheMainWindow_data()
     QTest::newRow("no main window") << MainWindow::None << false;
 }
 
-void TestWindows::resultWindowOpensOverTheMainWindow()
+void TestWindows::resultWindowIsPlacedOnlyWhenItFirstShows()
 {
     QFETCH(MainWindow, main);
     QFETCH(bool, overMain);
@@ -65,30 +68,34 @@ void TestWindows::resultWindowOpensOverTheMainWindow()
     QVERIFY(QTest::qWaitForWindowExposed(result));
     const QRect screen = result->screen()->availableGeometry();
     if (overMain) {
-        QVERIFY(sameCentre(result->frameGeometry(), windows.nameWindow()->frameGeometry()));
-        QVERIFY(!sameCentre(result->frameGeometry(), screen));
+        const QString off = offCentre(result->frameGeometry(), windows.nameWindow()->frameGeometry());
+        QVERIFY2(off.isEmpty(), qPrintable(off));
+        QVERIFY(!offCentre(result->frameGeometry(), screen).isEmpty());
     } else {
-        QVERIFY(sameCentre(result->frameGeometry(), screen));
+        const QString off = offCentre(result->frameGeometry(), screen);
+        QVERIFY2(off.isEmpty(), qPrintable(off));
     }
-}
-
-void TestWindows::resultWindowIsPlacedOnlyWhenItFirstShows()
-{
-    Windows windows([] {});
-    NameWindow* main = windows.nameWindow();
-    main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
-    ResultWindow* result = windows.resultWindow();
-    result->show();
-    QVERIFY(QTest::qWaitForWindowExposed(result));
     const QPoint placed = result->pos();
 
+    // A later show leaves it where it is, though the main window is now on
+    // the screen somewhere else.
     result->hide();
-    main->move(10, 20);
-    QTRY_COMPARE(main->frameGeometry().topLeft(), QPoint(10, 20));
+    NameWindow* nameWindow = windows.nameWindow();
+    nameWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(nameWindow));
+    nameWindow->move(150, 120);
+    QTRY_COMPARE(nameWindow->frameGeometry().topLeft(), QPoint(150, 120));
+    QVERIFY(!offCentre(result->frameGeometry(), nameWindow->frameGeometry()).isEmpty());
     result->show();
     QVERIFY(QTest::qWaitForWindowExposed(result));
     QCOMPARE(result->pos(), placed);
+
+    // And where the user moved it.
+    result->hide();
+    result->move(5, 6);
+    result->show();
+    QVERIFY(QTest::qWaitForWindowExposed(result));
+    QCOMPARE(result->frameGeometry().topLeft(), QPoint(5, 6));
 }
 
 QTEST_MAIN(TestWindows)

@@ -1,7 +1,6 @@
 #include "app/application.h"
 #include "app/windows.h"
 #include "controls/system_colours.h"
-#include "name_composer/name_window.h"
 #include "name_composer/result_window.h"
 #include "support/controls.h"
 #include "support/layout_snapshot.h"
@@ -11,7 +10,6 @@
 
 #include <QApplication>
 #include <QFontInfo>
-#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -31,8 +29,6 @@ private slots:
     void stacking();
     void tabOrderAndInitialFocus();
     void textBoxesHaveNoLengthLimit();
-    void opensOverTheMainWindowOrTheScreen_data();
-    void opensOverTheMainWindowOrTheScreen();
     void closingForgetsTheWindow();
     void previewLabelsDrawPlainTextClipped();
 };
@@ -94,40 +90,6 @@ void TestResultWindow::textBoxesHaveNoLengthLimit()
         box->setText(longText);
         QCOMPARE(box->text(), longText);
     }
-}
-
-void TestResultWindow::opensOverTheMainWindowOrTheScreen_data()
-{
-    QTest::addColumn<bool>("mainWindowShown");
-    QTest::newRow("over the main window") << true;
-    QTest::newRow("main window gone") << false;
-}
-
-void TestResultWindow::opensOverTheMainWindowOrTheScreen()
-{
-    QFETCH(bool, mainWindowShown);
-
-    if (mainWindowShown) {
-        NameWindow* main = windows->nameWindow();
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
-        main->move(20, 30); // away from the centre of the screen
-        QTRY_COMPARE(main->frameGeometry().topLeft(), QPoint(20, 30));
-    }
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-
-    const QRect around = mainWindowShown ? windows->nameWindow()->frameGeometry() : form->screen()->availableGeometry();
-    const QPoint offset = form->frameGeometry().center() - around.center();
-    QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
-             qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
-
-    // A later show leaves it where it is.
-    form->hide();
-    form->move(5, 6);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-    QCOMPARE(form->frameGeometry().topLeft(), QPoint(5, 6));
 }
 
 void TestResultWindow::closingForgetsTheWindow()

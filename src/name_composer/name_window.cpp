@@ -50,55 +50,53 @@ void NameWindow::buildControls()
 
     // Labels, pictures and lines first, from the bottom of the stack up; the
     // text boxes, lists and buttons come after them and so lie above them all.
-    m_background = makeBackground(this, QStringLiteral("Image2"));
+    makeBackground(this, QStringLiteral("Image2"));
     m_logo = makeImage(this, QStringLiteral("Image1"), QPoint(px(4800), px(120)), pictures::Logo1);
 
     for (int k = 1; k <= PartRowCount; ++k) {
-        m_colourLabels[k - 1] = makeLabel(this, QStringLiteral("Label%1").arg(10 + k),
-                                          twipsRect(2640, rowTop(k), 615, 255), QStringLiteral("color"), lc825);
-        m_partLabels[k - 1] = makeLabel(this, QStringLiteral("Label%1").arg(k), twipsRect(6480, rowTop(k), 615, 255),
-                                        QStringLiteral("part%1").arg(k), lc825);
+        makeLabel(this, QStringLiteral("Label%1").arg(10 + k), twipsRect(2640, rowTop(k), 615, 255),
+                  QStringLiteral("color"), lc825);
+        makeLabel(this, QStringLiteral("Label%1").arg(k), twipsRect(6480, rowTop(k), 615, 255),
+                  QStringLiteral("part%1").arg(k), lc825);
     }
 
     const QFont numberFont = fonts::microsoftSansSerif(8.25);
     for (int n = 1; n <= ColourRowCount; ++n) {
         const int left = 480 + 360 * ((n - 1) % 4);
         const int top = 2160 + 360 * ((n - 1) / 4);
-        ImageBox* swatch = makeFill(this, QStringLiteral("Image%1").arg(2 + n),
-                                    QRect(QPoint(px(left), px(top)), pictures::SwatchSize),
-                                    resolve(colourRow(n).swatch));
+        makeFill(this, QStringLiteral("Image%1").arg(2 + n), QRect(QPoint(px(left), px(top)), pictures::SwatchSize),
+                 resolve(colourRow(n).swatch));
         Label* number = makeLabel(this, QStringLiteral("Label%1").arg(20 + n), twipsRect(left, top, 255, 255),
                                   QString::number(n), numberFont);
         number->setToolTip(QString::fromLatin1(LegendToolTips[n - 1]));
         number->setOutlined(true); // light digits on the yellow or white swatch would vanish
         if (n == 23)
             number->setForeColour(colours::White); // a dark number would vanish on the black swatch
-        m_legendSwatches[n - 1] = swatch;
-        m_legendNumbers[n - 1] = number;
     }
 
-    m_menuRightEdge = makeLine(this, QStringLiteral("Line2"), 2040, 1920, 2040, 4800);
-    m_footRule = makeLine(this, QStringLiteral("Line5"), 8880, 5760, 120, 5760);
-    m_author = makeLabel(this, QStringLiteral("Label47"), twipsRect(360, 5880, 2415, 255),
-                         QStringLiteral("by the Hueweaver crew"), lc825);
-    m_author->setToolTip(QStringLiteral("Hueweaver Editor 1.0"));
-    m_webAddress = makeLabel(this, QStringLiteral("Label48"), twipsRect(3120, 5880, 2415, 255),
-                             QStringLiteral("hueweaver.example.org"), lc825);
+    makeLine(this, QStringLiteral("Line2"), 2040, 1920, 2040, 4800); // the side menu's right edge
+    makeLine(this, QStringLiteral("Line5"), 8880, 5760, 120, 5760);  // the rule above the bottom row
+    Label* author = makeLabel(this, QStringLiteral("Label47"), twipsRect(360, 5880, 2415, 255),
+                              QStringLiteral("by the Hueweaver crew"), lc825);
+    author->setToolTip(QStringLiteral("Hueweaver Editor 1.0"));
+    makeLabel(this, QStringLiteral("Label48"), twipsRect(3120, 5880, 2415, 255),
+              QStringLiteral("hueweaver.example.org"), lc825);
 
     m_menuPanel = makeFill(this, QStringLiteral("shape2"), QRect(QPoint(px(240), px(1920)), pictures::MenuPanelSize),
                            pictures::BackgroundColour);
     m_menuPanel->hide();
 
-    m_menuTopEdge = makeLine(this, QStringLiteral("Line3"), 360, 1920, 1920, 1920);
-    m_menuLeftEdge = makeLine(this, QStringLiteral("Line1"), 240, 1920, 240, 4800);
-    m_menuBottomEdge = makeLine(this, QStringLiteral("Line4"), 360, 4800, 1920, 4800);
+    // The side menu's top, left and bottom edges.
+    makeLine(this, QStringLiteral("Line3"), 360, 1920, 1920, 1920);
+    makeLine(this, QStringLiteral("Line1"), 240, 1920, 240, 4800);
+    makeLine(this, QStringLiteral("Line4"), 360, 4800, 1920, 4800);
 
     const QFont menuFont = font();
     m_serverSettingsEntry = makeLabel(this, QStringLiteral("shape3"), twipsRect(360, 2400, 1455, 255),
                                       QStringLiteral("--> serversettings"), menuFont);
     m_helpEntry = makeLabel(this, QStringLiteral("shape1"), twipsRect(360, 2040, 1455, 255),
                             QStringLiteral("--> HELP ME"), menuFont);
-    m_title = makeImage(this, QStringLiteral("Image29"), QPoint(px(360), px(120)), pictures::Title);
+    makeImage(this, QStringLiteral("Image29"), QPoint(px(360), px(120)), pictures::Title);
     m_linksEntry = makeLabel(this, QStringLiteral("shape4"), twipsRect(360, 2760, 1455, 255),
                              QStringLiteral("--> links"), menuFont);
     m_helpEntry->hide();
@@ -132,7 +130,8 @@ void NameWindow::buildControls()
     m_createName = makeButton(this, QStringLiteral("Command1"), twipsRect(7680, 5880, 1215, 285),
                               QStringLiteral("create name"));
     m_bye = makeButton(this, QStringLiteral("Command2"), twipsRect(5880, 5880, 1215, 285), QStringLiteral("bye"));
-    m_menu = makeButton(this, QStringLiteral("Command3"), twipsRect(480, 4920, 1335, 285), QStringLiteral("menü"));
+    Button* menu =
+        makeButton(this, QStringLiteral("Command3"), twipsRect(480, 4920, 1335, 285), QStringLiteral("menü"));
 
     m_demoTicks = make<TextBox>(this, QStringLiteral("help2"), twipsRect(2760, 1320, 975, 285));
     m_demoTicks->setTextFromStart(QStringLiteral("0"));
@@ -147,18 +146,18 @@ void NameWindow::buildControls()
         order << combo;
     for (TextBox* text : m_partBoxes)
         order << text;
-    order << m_createName << m_bye << m_menu;
+    order << m_createName << m_bye << menu;
     chainTabOrder(order);
     m_colourLists[0]->setFocus();
 
     m_previewTimer = makeTimer(this, QStringLiteral("Timer1"), 1);
-    m_idleTimer = makeTimer(this, QStringLiteral("Timer2"), 1);
+    makeTimer(this, QStringLiteral("Timer2"), 1); // never runs
     m_titleTimer = makeTimer(this, QStringLiteral("Timer3"), 3000);
     m_demoTimer = makeTimer(this, QStringLiteral("help1"), 500);
 
     connect(m_createName, &QPushButton::clicked, this, &NameWindow::createNameClicked);
     connect(m_bye, &QPushButton::clicked, this, &NameWindow::byeClicked);
-    connect(m_menu, &QPushButton::clicked, this, &NameWindow::menuClicked);
+    connect(menu, &QPushButton::clicked, this, &NameWindow::menuClicked);
     connect(m_helpEntry, &Label::clicked, this, &NameWindow::helpEntryClicked);
     connect(m_previewTimer, &QTimer::timeout, this, &NameWindow::previewTick);
     connect(m_demoTimer, &QTimer::timeout, this, &NameWindow::demoTick);

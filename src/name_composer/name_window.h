@@ -1,20 +1,15 @@
 #pragma once
 
-#include "colors/colour_table.h"
 #include "colors/composition.h"
 #include "controls/button.h"
-#include "controls/combo_box.h"
 #include "controls/image_box.h"
 #include "controls/label.h"
-#include "controls/line.h"
 #include "controls/part_rows.h"
 #include "controls/text_box.h"
 #include "name_composer/name_window_peers.h"
 
 #include <QTimer>
 #include <QWidget>
-
-#include <array>
 
 namespace hw {
 
@@ -54,15 +49,11 @@ private:
     // Part rows 1..10 (index 0 is row 1).
     ColourLists m_colourLists{};
     PartBoxes m_partBoxes{};
-    std::array<Label*, PartRowCount> m_partLabels{};
-    std::array<Label*, PartRowCount> m_colourLabels{};
 
     Button* m_createName = nullptr;
     Button* m_bye = nullptr;
-    Button* m_menu = nullptr;
 
     QTimer* m_previewTimer = nullptr; // one-shot
-    QTimer* m_idleTimer = nullptr;    // never runs
     QTimer* m_titleTimer = nullptr;
     QTimer* m_demoTimer = nullptr;
 
@@ -77,23 +68,9 @@ private:
     Label* m_helpEntry = nullptr;
     Label* m_serverSettingsEntry = nullptr;
     Label* m_linksEntry = nullptr;
-    Line* m_menuLeftEdge = nullptr;
-    Line* m_menuRightEdge = nullptr;
-    Line* m_menuTopEdge = nullptr;
-    Line* m_menuBottomEdge = nullptr;
 
-    ImageBox* m_background = nullptr;
-    ImageBox* m_title = nullptr;
     ImageBox* m_logo = nullptr;
     ImageBox* m_secondLogo = nullptr; // at the logo's place, in turn with it
-
-    // Colour legend, entry 1..26 (index 0 is entry 1).
-    std::array<ImageBox*, ColourRowCount> m_legendSwatches{};
-    std::array<Label*, ColourRowCount> m_legendNumbers{};
-
-    Line* m_footRule = nullptr;
-    Label* m_author = nullptr;
-    Label* m_webAddress = nullptr;
 };
 
 } // namespace hw

@@ -74,32 +74,28 @@ void MessageWindow::buildControls()
 
     // Pictures, lines and labels first, from the bottom of the stack up; the
     // boxes, lists and buttons come after them and so lie above them all.
-    m_background = makeBackground(this, QStringLiteral("shape2"));
-    m_title = makeImage(this, QStringLiteral("Image29"), QPoint(0, 0), pictures::MessageTitle);
-    m_title->setToolTip(QStringLiteral("Version 1.01a"));
+    makeBackground(this, QStringLiteral("shape2"));
+    ImageBox* title = makeImage(this, QStringLiteral("Image29"), QPoint(0, 0), pictures::MessageTitle);
+    title->setToolTip(QStringLiteral("Version 1.01a"));
 
     for (int n = 1; n <= 10; ++n) {
         const LineEnds& ends = LineTable[n - 1];
-        m_lines[std::size_t(n - 1)] =
-            makeLine(this, QStringLiteral("Line%1").arg(n), ends.x1, ends.y1, ends.x2, ends.y2);
+        makeLine(this, QStringLiteral("Line%1").arg(n), ends.x1, ends.y1, ends.x2, ends.y2);
     }
 
-    m_colourCaption = makeLabel(this, QStringLiteral("Label23"), twipsRect(3120, 395, 2175, 255),
-                                QStringLiteral("color of the message"), lc825);
-    m_colourCaption->setForeColour(Colour(0x000000FFu));
+    Label* colourCaption = makeLabel(this, QStringLiteral("Label23"), twipsRect(3120, 395, 2175, 255),
+                                     QStringLiteral("color of the message"), lc825);
+    colourCaption->setForeColour(Colour(0x000000FFu));
     for (int k = 1; k <= PartRowCount; ++k) {
-        m_colourLabels[std::size_t(k - 1)] = makeLabel(this, QStringLiteral("Label%1").arg(10 + k),
-                                                       twipsRect(240, rowTop(k), 615, 255),
-                                                       QStringLiteral("color"), lc825);
-        m_partLabels[std::size_t(k - 1)] = makeLabel(this, QStringLiteral("Label%1").arg(k),
-                                                     twipsRect(4080, rowTop(k), 615, 255),
-                                                     QStringLiteral("part%1").arg(k), lc825);
+        makeLabel(this, QStringLiteral("Label%1").arg(10 + k), twipsRect(240, rowTop(k), 615, 255),
+                  QStringLiteral("color"), lc825);
+        makeLabel(this, QStringLiteral("Label%1").arg(k), twipsRect(4080, rowTop(k), 615, 255),
+                  QStringLiteral("part%1").arg(k), lc825);
     }
-    m_bindCaption = makeLabel(this, QStringLiteral("Label24"), twipsRect(3120, 4485, 2175, 255),
-                              QStringLiteral("bind your message"), lc825);
-    m_bindCaption->setForeColour(Colour(0x000000FFu));
-    m_keyCaption = makeLabel(this, QStringLiteral("Label22"), twipsRect(360, 4800, 495, 255), QStringLiteral("key"),
-                             lc825);
+    Label* bindCaption = makeLabel(this, QStringLiteral("Label24"), twipsRect(3120, 4485, 2175, 255),
+                                   QStringLiteral("bind your message"), lc825);
+    bindCaption->setForeColour(Colour(0x000000FFu));
+    makeLabel(this, QStringLiteral("Label22"), twipsRect(360, 4800, 495, 255), QStringLiteral("key"), lc825);
     m_messageCaption = makeLabel(this, QStringLiteral("Label21"), twipsRect(2400, 5805, 1455, 255),
                                  QStringLiteral("YOUR MESSAGE:"), lc825);
     m_pickCount = makeLabel(this, QStringLiteral("time1"), twipsRect(8520, 5640, 375, 135), QStringLiteral("0"), lc825);
@@ -131,24 +127,26 @@ void MessageWindow::buildControls()
     m_keyBox->setMaxVisibleItems(35);
     m_keyBox->setEditText(NoKeyPrompt);
 
-    m_reset = makeButton(this, QStringLiteral("Command3"), twipsRect(3840, 5400, 975, 285), QStringLiteral("reset"));
-    m_createMessage = makeButton(this, QStringLiteral("Command2"), twipsRect(4920, 5400, 1455, 285),
-                                 QStringLiteral("create message"));
+    Button* reset =
+        makeButton(this, QStringLiteral("Command3"), twipsRect(3840, 5400, 975, 285), QStringLiteral("reset"));
+    Button* createMessage = makeButton(this, QStringLiteral("Command2"), twipsRect(4920, 5400, 1455, 285),
+                                       QStringLiteral("create message"));
     m_bindCommand = make<TextBox>(this, QStringLiteral("ausgabe"), twipsRect(240, 6480, 4815, 285));
-    m_addToList = makeButton(this, QStringLiteral("Command1"), twipsRect(5160, 6480, 1215, 285),
-                             QStringLiteral("add to list"));
+    Button* addToList = makeButton(this, QStringLiteral("Command1"), twipsRect(5160, 6480, 1215, 285),
+                                   QStringLiteral("add to list"));
 
     // The bindings first, so that the keys lie on top of them.
     m_bindings = make<ListBox>(this, QStringLiteral("List2"), twipsRect(6840, 720, 2895, 4740));
     m_keys = make<ListBox>(this, QStringLiteral("List1"), twipsRect(6840, 720, 2895, 4740));
 
-    m_switch = makeButton(this, QStringLiteral("Command5"), twipsRect(9000, 5520, 735, 285), QStringLiteral("switch"));
+    Button* switchLists =
+        makeButton(this, QStringLiteral("Command5"), twipsRect(9000, 5520, 735, 285), QStringLiteral("switch"));
     m_pickedKey = make<TextBox>(this, QStringLiteral("info2"), twipsRect(6840, 6120, 2895, 285));
     m_pickedKey->setTextFromStart(UnderConstruction);
-    m_underConstruction = make<TextBox>(this, QStringLiteral("info"), twipsRect(6840, 6480, 2895, 285));
-    m_underConstruction->setTextFromStart(UnderConstruction);
-    m_copyIntoFile = makeButton(this, QStringLiteral("Command4"), twipsRect(6840, 6840, 1215, 285),
-                                QStringLiteral("copy into file:"));
+    TextBox* underConstruction = make<TextBox>(this, QStringLiteral("info"), twipsRect(6840, 6480, 2895, 285));
+    underConstruction->setTextFromStart(UnderConstruction);
+    Button* copyIntoFile = makeButton(this, QStringLiteral("Command4"), twipsRect(6840, 6840, 1215, 285),
+                                      QStringLiteral("copy into file:"));
     m_path = make<TextBox>(this, QStringLiteral("Text11"), twipsRect(8160, 6840, 1575, 285));
     m_path->setTextFromStart(UnderConstruction);
 
@@ -159,21 +157,21 @@ void MessageWindow::buildControls()
         order << m_partBoxes[std::size_t(k - 1)];
     for (int k = PartRowCount; k >= 1; --k)
         order << m_colourLists[std::size_t(k - 1)];
-    order << m_keyBox << m_bindCommand << m_addToList << m_createMessage << m_reset << m_underConstruction
-          << m_copyIntoFile << m_path << m_keys << m_pickedKey << m_bindings << m_switch;
+    order << m_keyBox << m_bindCommand << addToList << createMessage << reset << underConstruction << copyIntoFile
+          << m_path << m_keys << m_pickedKey << m_bindings << switchLists;
     chainTabOrder(order);
     m_partBoxes[PartRowCount - 1]->setFocus();
 
     m_bindTimer = makeTimer(this, QStringLiteral("Timer1"), 1);
 
-    connect(m_createMessage, &QPushButton::clicked, this, &MessageWindow::createMessageClicked);
+    connect(createMessage, &QPushButton::clicked, this, &MessageWindow::createMessageClicked);
     connect(m_bindTimer, &QTimer::timeout, this, &MessageWindow::bindTick);
-    connect(m_addToList, &QPushButton::clicked, this, &MessageWindow::addToListClicked);
-    connect(m_switch, &QPushButton::clicked, this, &MessageWindow::switchClicked);
+    connect(addToList, &QPushButton::clicked, this, &MessageWindow::addToListClicked);
+    connect(switchLists, &QPushButton::clicked, this, &MessageWindow::switchClicked);
     // Every pick counts, also a repeated click on the same entry.
     connect(m_keys, &ListBox::clicked, this, &MessageWindow::keyPicked);
-    connect(m_reset, &QPushButton::clicked, this, &MessageWindow::resetClicked);
-    connect(m_copyIntoFile, &QPushButton::clicked, this, &MessageWindow::copyIntoFileClicked);
+    connect(reset, &QPushButton::clicked, this, &MessageWindow::resetClicked);
+    connect(copyIntoFile, &QPushButton::clicked, this, &MessageWindow::copyIntoFileClicked);
 }
 
 void MessageWindow::load()

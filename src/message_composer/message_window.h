@@ -1,11 +1,8 @@
 #pragma once
 
 #include "colors/composition.h"
-#include "controls/button.h"
 #include "controls/combo_box.h"
-#include "controls/image_box.h"
 #include "controls/label.h"
-#include "controls/line.h"
 #include "controls/list_box.h"
 #include "controls/part_rows.h"
 #include "controls/text_box.h"
@@ -14,8 +11,6 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
-
-#include <array>
 
 namespace hw {
 
@@ -56,39 +51,22 @@ private:
     // Part rows 1..10 (index 0 is row 1).
     ColourLists m_colourLists{};
     PartBoxes m_partBoxes{};
-    std::array<Label*, PartRowCount> m_partLabels{};
-    std::array<Label*, PartRowCount> m_colourLabels{};
 
     PreviewLabels m_previewLabels{}; // X1 (on top) .. X10, all at one place
 
     ComboBox* m_keyBox = nullptr;
     TextBox* m_bindCommand = nullptr;
     TextBox* m_pickedKey = nullptr;
-    TextBox* m_underConstruction = nullptr;
     TextBox* m_path = nullptr;
-
-    Button* m_addToList = nullptr;
-    Button* m_createMessage = nullptr;
-    Button* m_reset = nullptr;
-    Button* m_copyIntoFile = nullptr;
-    Button* m_switch = nullptr;
 
     ListBox* m_keys = nullptr; // on top of the bindings
     ListBox* m_bindings = nullptr;
 
     Label* m_messageCaption = nullptr; // "YOUR MESSAGE:", turns red with the first preview
-    Label* m_keyCaption = nullptr;
-    Label* m_colourCaption = nullptr;
-    Label* m_bindCaption = nullptr;
     Label* m_pickCount = nullptr;
 
     // Hidden; its caption is the quote.
     Label* m_quote = nullptr;
-
-    ImageBox* m_background = nullptr;
-    ImageBox* m_title = nullptr;
-
-    std::array<Line*, 10> m_lines{}; // Line1..Line10 (index 0 is Line1)
 
     QTimer* m_bindTimer = nullptr; // one-shot
 };

@@ -27,17 +27,17 @@ void ResultWindow::buildControls()
 
     // Labels, picture and line from the bottom of the stack up; the text
     // boxes and the button come after them and so lie above them all.
-    m_background = makeBackground(this, QStringLiteral("Image2"));
+    makeBackground(this, QStringLiteral("Image2"));
 
-    m_commandCaption = makeLabel(this, QStringLiteral("Label1"), twipsRect(120, 240, 2175, 255),
-                                 QStringLiteral("this is your name:"), lc975);
+    makeLabel(this, QStringLiteral("Label1"), twipsRect(120, 240, 2175, 255), QStringLiteral("this is your name:"),
+              lc975);
 
-    m_footRule = makeLine(this, QStringLiteral("Line1"), 120, 3000, 5640, 3000);
+    makeLine(this, QStringLiteral("Line1"), 120, 3000, 5640, 3000); // the rule above "copy into file:"
 
     m_previewLabels = makePreviewLabels(this, twipsRect(120, 1920, 5535, 375), fonts::lucidaConsole(12, true));
 
-    m_previewCaption = makeLabel(this, QStringLiteral("Label3"), twipsRect(120, 1560, 2535, 255),
-                                 QStringLiteral("your name looks like:"), lc975);
+    makeLabel(this, QStringLiteral("Label3"), twipsRect(120, 1560, 2535, 255), QStringLiteral("your name looks like:"),
+              lc975);
 
     m_resultCommand = make<TextBox>(this, QStringLiteral("Text1"), twipsRect(120, 600, 5535, 285));
     m_resultCommand->setFont(lc975);
@@ -45,13 +45,13 @@ void ResultWindow::buildControls()
     m_path = make<TextBox>(this, QStringLiteral("path"), twipsRect(3720, 3120, 1815, 285));
     m_path->setTextFromStart(InitialPath);
 
-    m_copyIntoFile = makeButton(this, QStringLiteral("Command1"), twipsRect(2160, 3120, 1335, 285),
-                                QStringLiteral("copy into file:"));
+    Button* copyIntoFile = makeButton(this, QStringLiteral("Command1"), twipsRect(2160, 3120, 1335, 285),
+                                      QStringLiteral("copy into file:"));
 
-    chainTabOrder({m_resultCommand, m_path, m_copyIntoFile});
+    chainTabOrder({m_resultCommand, m_path, copyIntoFile});
     m_resultCommand->setFocus();
 
-    connect(m_copyIntoFile, &QPushButton::clicked, this, &ResultWindow::copyIntoFileClicked);
+    connect(copyIntoFile, &QPushButton::clicked, this, &ResultWindow::copyIntoFileClicked);
 }
 
 void ResultWindow::setCommand(const QString& command)

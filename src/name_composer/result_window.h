@@ -2,16 +2,10 @@
 
 #include "colors/composition.h"
 #include "colors/output_file.h"
-#include "controls/button.h"
-#include "controls/image_box.h"
-#include "controls/label.h"
-#include "controls/line.h"
 #include "controls/part_rows.h"
 #include "controls/text_box.h"
 
 #include <QWidget>
-
-#include <array>
 
 namespace hw {
 
@@ -42,15 +36,9 @@ private:
     void buildControls();
     void reportWriteError(const output_file::WriteError& error);
 
-    ImageBox* m_background = nullptr;
-    Label* m_commandCaption = nullptr;
-    Line* m_footRule = nullptr;
     PreviewLabels m_previewLabels{}; // X1 (on top) .. X10, all at one place
-    Label* m_previewCaption = nullptr;
-
     TextBox* m_resultCommand = nullptr;
     TextBox* m_path = nullptr;
-    Button* m_copyIntoFile = nullptr;
 
     output_file::Clock m_clock = output_file::systemClock;
 };

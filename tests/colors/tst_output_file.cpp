@@ -35,6 +35,9 @@ using namespace hw;
 using test::fileOf;
 using test::fixedClock;
 using test::Instant;
+using test::isCharacterDevice;
+using test::readAll;
+using test::readBytes;
 
 namespace {
 
@@ -43,22 +46,7 @@ QDateTime at(int year, int month, int day, int hour, int minute, int second, int
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms));
 }
 
-// Files by their raw names: some of these names are no valid UTF-8, and a
-// round trip through QString would change them.
-QByteArray readBytes(const QByteArray& path)
-{
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return "<unreadable>";
-    QByteArray bytes;
-    char buffer[65536];
-    ssize_t got;
-    while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, got);
-    ::close(fd);
-    return bytes;
-}
-
+// Writes a file by its raw name, as readBytes reads one.
 bool writeBytes(const QByteArray& path, const QByteArray& bytes)
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -68,20 +56,9 @@ bool writeBytes(const QByteArray& path, const QByteArray& bytes)
     return ::close(fd) == 0 && written;
 }
 
-QByteArray readAll(const QString& path)
-{
-    return readBytes(QFile::encodeName(path));
-}
-
 bool writeRaw(const QString& path, const QByteArray& bytes)
 {
     return writeBytes(QFile::encodeName(path), bytes);
-}
-
-bool isCharacterDevice(const char* path)
-{
-    struct stat buf;
-    return ::stat(path, &buf) == 0 && S_ISCHR(buf.st_mode);
 }
 
 // The unprivileged user and group that permission cases run as.

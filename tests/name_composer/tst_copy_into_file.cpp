@@ -26,21 +26,11 @@ using namespace hw;
 using test::fileOf;
 using test::fixedClock;
 using test::Instant;
+using test::isCharacterDevice;
+using test::readAll;
 namespace handler = hw::test::handler;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool isCharacterDevice(const char* path)
-{
-    struct stat buf;
-    return ::stat(path, &buf) == 0 && S_ISCHR(buf.st_mode);
-}
 
 // Answers the next modal message box the moment it is up, and remembers what
 // it said. A write that fails shows one; a write that succeeds must not.

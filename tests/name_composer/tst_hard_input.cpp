@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -165,10 +164,7 @@ QByteArray TestHardInput::copyIntoFile(ResultWindow* result)
     test::pathBox(result)->setText(path);
     result->setClock(test::fixedClock(test::Instant));
     QTest::mouseClick(test::copyIntoFileButton(result), Qt::LeftButton);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<not written>";
-    return file.readAll();
+    return test::readAll(path);
 }
 
 void TestHardInput::millionCharacterPartsPastedAndComposed()

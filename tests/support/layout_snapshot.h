@@ -33,9 +33,8 @@
 // must be enabled, labels, images and lines must take no focus, and text
 // boxes and drop-down boxes must be editable.
 //
-// With HUEWEAVER_WRITE_LAYOUT set to a folder, the comparison also writes
-// the window as it is to FOLDER/NAME.layout, to start a reference from; the
-// reference itself is checked by hand.
+// The references are kept by hand: a comparison only reads them and never
+// writes a file.
 
 #include "controls/button.h"
 #include "controls/combo_box.h"
@@ -49,7 +48,6 @@
 #include "support/pixels.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -365,21 +363,6 @@ inline QList<QObject*> namedChildren(QWidget* window)
     return named;
 }
 
-inline void writeSnapshot(QWidget* window, const QString& folder)
-{
-    QFile file(QDir(folder).filePath(window->objectName() + QStringLiteral(".layout")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning("cannot write %s", qPrintable(file.fileName()));
-        return;
-    }
-    QStringList lines{QStringLiteral("# The columns are explained in tests/support/layout_snapshot.h."),
-                      Columns.join(QLatin1Char('\t'))};
-    lines << describe(window).join(QLatin1Char('\t'));
-    for (QObject* child : namedChildren(window))
-        lines << describe(child).join(QLatin1Char('\t'));
-    file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-}
-
 // A window's reference as read: its rows in file order, each row found by
 // its name, and what could not be read.
 struct Reference {
@@ -433,10 +416,6 @@ inline Reference readReference(const QString& windowName)
 // Empty when they agree.
 inline QStringList differences(QWidget* window)
 {
-    const QString folder = qEnvironmentVariable("HUEWEAVER_WRITE_LAYOUT");
-    if (!folder.isEmpty())
-        writeSnapshot(window, folder);
-
     const Reference reference = readReference(window->objectName());
     QStringList found = reference.problems;
 

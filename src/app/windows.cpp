@@ -49,6 +49,11 @@ MessageWindow* Windows::messageWindow()
     return m_messageWindow;
 }
 
+QString Windows::quote()
+{
+    return messageWindow()->quote();
+}
+
 bool Windows::eventFilter(QObject* watched, QEvent* event)
 {
     // Before the window handles its first Show, and so before it is mapped.

@@ -27,13 +27,15 @@ public:
 
     NameWindow* nameWindow();
     ResultWindow* resultWindow() override;
-    MessageWindow* messageWindow() override;
+    MessageWindow* messageWindow();
 
     // Whether a window exists now, without creating it.
     bool hasNameWindow() const { return !m_nameWindow.isNull(); }
     bool hasResultWindow() const { return !m_resultWindow.isNull(); }
     bool hasMessageWindow() const { return !m_messageWindow.isNull(); }
 
+    // The message window's quote, for the main window's name command.
+    QString quote() override;
     void endProcess() override;
 
 protected:

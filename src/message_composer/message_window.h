@@ -16,8 +16,9 @@ namespace hw {
 
 // The message window: ten part rows and a key box that compose a bind
 // command, its overlaid preview, and the binding list of keys and commands.
-// It is created hidden (the name composer reads its quote label) and nothing
-// in the program shows it; its handlers still work whenever their events come.
+// It is created hidden (the window owner reads its quote label for the main
+// window) and nothing in the program shows it; its handlers still work
+// whenever their events come.
 // Its state lives in its controls, reached by their names.
 class MessageWindow : public QWidget {
     Q_OBJECT

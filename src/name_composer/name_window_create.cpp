@@ -1,6 +1,5 @@
 #include "name_composer/name_window.h"
 
-#include "message_composer/message_window.h"
 #include "name_composer/result_window.h"
 
 namespace hw {
@@ -14,7 +13,7 @@ void NameWindow::createNameClicked()
     result->show();
 
     // The first read of the quote creates the message window, hidden.
-    const QString quote = m_peers.messageWindow()->quote();
+    const QString quote = m_peers.quote();
 
     result->setCommand(composeCommand(NamePrefix, quote, partRows()));
 }

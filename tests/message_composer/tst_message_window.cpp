@@ -103,7 +103,6 @@ private:
     void dragOverList1(const QList<int>& rows);
     QMap<QString, QString> snapshot() const;
     static QString difference(const QMap<QString, QString>& expected, const QMap<QString, QString>& actual);
-
 };
 
 void TestMessageWindow::init()

@@ -226,8 +226,6 @@ private slots:
     void messageWindow();
     void colourList();
     void colourListDropDown();
-
-private:
 };
 
 void TestPaintedFrames::init()

@@ -30,12 +30,6 @@ T* control(const QObject* window, const QString& name)
     return found;
 }
 
-template <class T = QWidget>
-T* control(const QObject* window, const char* name)
-{
-    return control<T>(window, QString::fromUtf8(name));
-}
-
 // One of a numbered set, e.g. control<ComboBox>(form, "Combo", 3) is Combo3.
 template <class T = QWidget>
 T* control(const QObject* window, const char* prefix, int number)

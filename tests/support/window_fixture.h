@@ -33,11 +33,6 @@ protected:
     {
         return control<T>(form, name);
     }
-    template <class T = QWidget>
-    T* child(const char* name) const
-    {
-        return control<T>(form, name);
-    }
 
     std::unique_ptr<Windows> windows;
     QPointer<Window> form;

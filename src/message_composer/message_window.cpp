@@ -9,6 +9,8 @@
 #include "controls/twips.h"
 #include "controls/window_setup.h"
 
+#include <QStringList>
+
 namespace hw {
 
 namespace {
@@ -36,9 +38,12 @@ constexpr LineEnds LineTable[10] = {
 // The preview labels' own back colour; they are transparent, so it never shows.
 constexpr Colour PreviewBackColour = Colour(0x0080C0FFu);
 
-} // namespace
+// What the boxes of the unfinished list column show at the start.
+const QString UnderConstruction = QStringLiteral("Under Construction");
 
-const QStringList& MessageWindow::keyList()
+// What the key box offers, in order. The first entry is a hint, not a key,
+// and there is no page-up key: the list is kept as the program has it.
+const QStringList& keyList()
 {
     static const QStringList keys = {
         QStringLiteral("Tasterturbefehl (ABC,123)"),
@@ -55,6 +60,8 @@ const QStringList& MessageWindow::keyList()
     };
     return keys;
 }
+
+} // namespace
 
 MessageWindow::MessageWindow()
     : QWidget(nullptr)

@@ -7,8 +7,6 @@
 #include "controls/part_rows.h"
 #include "controls/text_box.h"
 
-#include <QListWidget>
-#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,12 +23,6 @@ class MessageWindow : public QWidget {
 public:
     MessageWindow();
 
-    static inline const QString NoKeyPrompt = QStringLiteral("- select a key -");
-    static inline const QString UnderConstruction = QStringLiteral("Under Construction");
-    // What the key box offers, in order. The first entry is a hint, not a key,
-    // and there is no page-up key: the list is kept as the program has it.
-    static const QStringList& keyList();
-
     // The quote: the one double quote that opens and closes both the name
     // command and the bind command.
     QString quote() const;
@@ -45,6 +37,9 @@ private slots:
     void copyIntoFileClicked();
 
 private:
+    // The key box's text at the start and after "reset".
+    static inline const QString NoKeyPrompt = QStringLiteral("- select a key -");
+
     void buildControls();
     void load();
     PartRows partRows() const;

@@ -10,6 +10,13 @@
 
 namespace hw {
 
+namespace {
+
+// The path box's text when the window is made.
+const QString InitialPath = QStringLiteral("C:\\hueweaver.cfg");
+
+} // namespace
+
 ResultWindow::ResultWindow()
     : QWidget(nullptr)
 {

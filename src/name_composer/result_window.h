@@ -18,8 +18,6 @@ class ResultWindow : public QWidget {
 public:
     ResultWindow();
 
-    static inline const QString InitialPath = QStringLiteral("C:\\hueweaver.cfg");
-
     // What "create name" hands over: the command, which replaces whatever the
     // command box held, text typed by the user included, and the preview of
     // the rows as they are now.

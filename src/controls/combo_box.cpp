@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyleOptionComboBox>
+#include <QWheelEvent>
 
 #include <limits>
 
@@ -132,6 +133,17 @@ void ComboBox::changeEvent(QEvent* event)
         return;
     }
     QComboBox::changeEvent(event);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event)
+{
+    // QComboBox steps to another entry on any wheel over it. A scroll that
+    // only passes over the window must not change a colour.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 } // namespace hw

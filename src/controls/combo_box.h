@@ -9,7 +9,8 @@ namespace hw {
 // An editable drop-down box. Only the typed or picked text counts, exactly as
 // it stands: no completion and no entry added by pressing Enter. Its position
 // in the list follows the text, however the text came: the entry that equals
-// it exactly is current, and where none does, no entry is.
+// it exactly is current, and where none does, no entry is. The mouse wheel
+// steps through the entries only while the box has the keyboard focus.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -25,6 +26,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void followText(const QString& text);

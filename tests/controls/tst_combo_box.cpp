@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -33,6 +34,8 @@ private slots:
     void typingKeepsCursorAndTellsNoEmptyText();
     void popupHighlightsTheMatchOrNothing();
     void textSetBeforeItsEntryCame();
+    void wheelStepsOnlyWithFocus_data();
+    void wheelStepsOnlyWithFocus();
 
 private:
     void pickWithKeys(int index);
@@ -207,6 +210,38 @@ void TestComboBox::textSetBeforeItsEntryCame()
     box.addItem(QStringLiteral("F2"));
     QCOMPARE(box.currentIndex(), 1);
     QCOMPARE(box.currentText(), QStringLiteral("F2"));
+}
+
+void TestComboBox::wheelStepsOnlyWithFocus_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("focused: two steps down pick the second entry") << true << Entries[1];
+    QTest::newRow("unfocused: a passing scroll changes nothing") << false << Prompt;
+}
+
+// A wheel over the box reaches it through its edit field, which passes it on
+// (a real wheel, spontaneous, propagates; a sent one would not, so it is sent
+// to the box itself). A real wheel over the window is in e2e/desktop.
+void TestComboBox::wheelStepsOnlyWithFocus()
+{
+    QFETCH(bool, focused);
+    QFETCH(QString, expected);
+    auto* other = new QLineEdit(window.get());
+    other->setGeometry(0, 40, 200, 20);
+    other->show();
+    (focused ? static_cast<QWidget*>(combo) : other)->setFocus();
+    QTRY_COMPARE(combo->hasFocus(), focused);
+
+    const QSignalSpy textSpy(combo, &QComboBox::editTextChanged);
+    for (int step = 0; step < 2; ++step) {
+        const QPointF at(50, 10);
+        QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+    }
+    QCOMPARE(combo->currentText(), expected);
+    QCOMPARE(textSpy.isEmpty(), !focused);
 }
 
 QTEST_MAIN(TestComboBox)

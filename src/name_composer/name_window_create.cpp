@@ -11,6 +11,11 @@ void NameWindow::createNameClicked()
 
     ResultWindow* result = m_peers.resultWindow(); // created afresh if the user closed it
     result->show();
+    // Shown is not enough on a desktop: a window manager may leave a newly
+    // mapped tool window inactive, or an older one under the main window.
+    // Every "create name" brings it to the front with the keyboard.
+    result->raise();
+    result->activateWindow();
 
     // The first read of the quote creates the message window, hidden.
     const QString quote = m_peers.quote();

@@ -35,6 +35,7 @@ private slots:
     void commandBeforeTheTickPreviewAfter();
     void firstClickCreatesTheMessageWindowHidden();
     void laterClicksReplaceCommandAndPreviewButNotThePath();
+    void everyClickBringsTheResultWindowForwardWithTheKeyboard();
     void closedResultWindowComesBackWithItsInitialContents();
     void resultWindowClosedBetweenClickAndTick();
     void realTimerFillsThePreviewOnceAfterTheClick();
@@ -164,6 +165,22 @@ void TestCreateName::laterClicksReplaceCommandAndPreviewButNotThePath()
     QCOMPARE(test::previewColours(result).mid(0, 4),
              QList<quint32>({0x00FFFFFF, 0x0000FFFF, 0x0000FFFF, 0x0000FFFF}));
     QCOMPARE(test::pathBox(result)->text(), QStringLiteral("/my/own.cfg"));
+}
+
+// On a desktop the result window may lie under the main window or be left
+// inactive; each click asks for it in front and active, its command box with
+// the keyboard. (What a real window manager makes of it: e2e/desktop.)
+void TestCreateName::everyClickBringsTheResultWindowForwardWithTheKeyboard()
+{
+    for (int click = 1; click <= 2; ++click) {
+        main->activateWindow();
+        QTRY_VERIFY(main->isActiveWindow());
+        QTest::mouseClick(test::createNameButton(main), Qt::LeftButton);
+        ResultWindow* result = windows->resultWindow();
+        QVERIFY(result->isVisible());
+        QTRY_VERIFY2(result->isActiveWindow(), qPrintable(QStringLiteral("click %1").arg(click)));
+        QCOMPARE(QApplication::focusWidget(), test::commandBox(result));
+    }
 }
 
 void TestCreateName::closedResultWindowComesBackWithItsInitialContents()

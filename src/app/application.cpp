@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QList>
+#include <QRegularExpression>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -24,9 +25,51 @@ void setupApplication()
     QApplication::setFont(fonts::applicationDefault());
 }
 
-const char* const StartGuard::NoDisplayMessage =
-    "hueweaver: cannot open a window: it needs a graphical (X11) session; run it from the desktop, "
-    "or set DISPLAY to a running X server (for example DISPLAY=:0)\n";
+QString startFailureLine(const QString& display, const QString& platform, const QList<QtMessage>& said)
+{
+    static const QRegularExpression notFound(QStringLiteral(R"re(^Could not find the Qt platform plugin "([^"]*)")re"));
+    static const QRegularExpression notLoaded(QStringLiteral(R"re(^Could not load the Qt platform plugin "([^"]*)")re"));
+    static const QString noConnection = QStringLiteral("could not connect to display");
+    // Qt's closing word whenever no platform started: it tells nothing of why.
+    static const QString general = QStringLiteral("This application failed to start");
+
+    bool displayRefused = false;
+    QString missing; // a plugin Qt has not got
+    QString broken;  // a plugin Qt has but could not load
+    QString reason;  // Qt's first word on why, besides the above
+    for (qsizetype i = 0; i < said.size(); ++i) {
+        const QtMessage& m = said[i];
+        if (const auto found = notFound.match(m.text); found.hasMatch()) {
+            if (missing.isEmpty())
+                missing = found.captured(1);
+        } else if (const auto loaded = notLoaded.match(m.text); loaded.hasMatch()) {
+            if (broken.isEmpty())
+                broken = loaded.captured(1);
+        } else if (m.text.startsWith(noConnection)) {
+            displayRefused = true;
+        } else if (reason.isEmpty() && (m.category.startsWith(QLatin1String("qt.qpa")) || i == said.size() - 1)
+                   && !m.text.startsWith(general)) {
+            // A platform's own fatal message, last, is a reason too.
+            reason = m.text.section(QLatin1Char('\n'), 0, 0).simplified();
+        }
+    }
+
+    const QString prefix = QStringLiteral("hueweaver: cannot open a window");
+    const QString asked = platform.isEmpty() ? QString() : QStringLiteral(" (asked for with QT_QPA_PLATFORM=%1)").arg(platform);
+    const QString qtSays = reason.isEmpty() ? QString() : QStringLiteral(" (Qt: %1)").arg(reason);
+    if (displayRefused && display.isEmpty())
+        return prefix + QStringLiteral(": it needs a graphical (X11) session; run it from the desktop, or set DISPLAY "
+                                       "to a running X server (for example DISPLAY=:0)");
+    if (displayRefused)
+        return prefix + QStringLiteral(" on display %1: the X server there could not be reached, or it refused this "
+                                       "user").arg(display);
+    if (!missing.isEmpty())
+        return prefix + QStringLiteral(": Qt has no platform plugin \"%1\"%2").arg(missing, asked);
+    if (!broken.isEmpty())
+        return prefix + QStringLiteral(": Qt's platform plugin \"%1\"%2 could not be loaded; a library it needs may be "
+                                       "missing%3").arg(broken, asked, qtSays);
+    return prefix + QStringLiteral(": Qt could not start its platform%1%2").arg(asked, qtSays);
+}
 
 namespace {
 
@@ -54,18 +97,26 @@ Held& held()
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type == QtFatalMsg) {
-        // Only the platform set-up fails fatally this early: there is no
-        // display to open the windows on. Ours is the one line shown, and the
-        // program ends before Qt's abort.
-        std::fputs(StartGuard::NoDisplayMessage, stderr);
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
     Held& h = held();
     const std::lock_guard lock(h.mutex);
     h.messages.append({type, QByteArray(context.category), QByteArray(context.file), QByteArray(context.function),
                        context.line, text});
+    if (type != QtFatalMsg)
+        return;
+    // Only the platform set-up fails fatally this early: no window can be
+    // opened. Ours is the one line shown, and the program ends before Qt's
+    // abort.
+    QList<QtMessage> said;
+    for (const HeldMessage& m : std::as_const(h.messages))
+        said.append({QString::fromUtf8(m.category), m.text});
+    QString line = startFailureLine(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("QT_QPA_PLATFORM"), said);
+    for (QChar& c : line) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' '); // one line, whatever the environment held
+    }
+    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 } // namespace

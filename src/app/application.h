@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
 namespace hw {
 
 // Application-wide settings the windows rely on; the program and the tests
@@ -9,8 +12,9 @@ void setupApplication();
 // Stands guard over the creation of the QApplication. Without a usable
 // display Qt prints several lines of its own and aborts; while a guard lives,
 // Qt's messages are held back, and a fatal one ends the program with one line
-// that says what it needs and status 1. release() (or the end of the guard)
-// passes the held messages on, in order, to the handler that was there before.
+// that says what was tried and why it failed (startFailureLine) and status 1.
+// release() (or the end of the guard) passes the held messages on, in order,
+// to the handler that was there before.
 class StartGuard {
 public:
     StartGuard();
@@ -20,11 +24,20 @@ public:
 
     void release();
 
-    // The one line printed when the program cannot open its windows.
-    static const char* const NoDisplayMessage;
-
 private:
     bool m_active = true;
 };
+
+// What Qt said while it tried to start its platform: the category and text
+// of each message, in order, the fatal one last.
+struct QtMessage {
+    QString category;
+    QString text;
+};
+
+// The one line (no newline) that says why no window could be opened, in a
+// person's words: `display` and `platform` are DISPLAY and QT_QPA_PLATFORM as
+// they were set (empty where not), `said` what Qt said.
+QString startFailureLine(const QString& display, const QString& platform, const QList<QtMessage>& said);
 
 } // namespace hw

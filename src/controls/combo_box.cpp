@@ -49,6 +49,9 @@ ComboBox::ComboBox(QWidget* parent)
     setPlaceholderText(QStringLiteral(" "));
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(26);
+    // Tab and a click give it the keyboard, a wheel does not: QComboBox's
+    // WheelFocus would let any wheel over it take the focus and step on.
+    setFocusPolicy(Qt::StrongFocus);
     lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     keepToOneLine(lineEdit());
     connect(this, &QComboBox::editTextChanged, this, &ComboBox::followText);

@@ -242,6 +242,9 @@ void TestComboBox::wheelStepsOnlyWithFocus()
     }
     QCOMPARE(combo->currentText(), expected);
     QCOMPARE(textSpy.isEmpty(), !focused);
+    // Nor may a real wheel give it the focus first, as Qt does for a widget
+    // whose focus policy takes wheel focus.
+    QVERIFY((combo->focusPolicy() & Qt::WheelFocus) != Qt::WheelFocus);
 }
 
 QTEST_MAIN(TestComboBox)

@@ -29,8 +29,7 @@ keys() {
   for ((i = 0; i < $1; i++)); do xdotool key "$2"; done
 }
 
-"$program" &
-pid=$!
+start_program
 until_true 30 window_of Form1 >/dev/null || fail "no main window"
 form1=$(window_of Form1)
 to_window "$form1"

@@ -10,8 +10,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/support.bash"
 
 # The program takes no command line: Qt's own options (a window geometry,
 # right-to-left layout) must change nothing.
-"$program" -qwindowgeometry 300x200+0+0 -reverse &
-pid=$!
+start_program -qwindowgeometry 300x200+0+0 -reverse
 
 first_window() { visible_windows | head -n 1 | grep .; }
 until_true 20 first_window >/dev/null || fail "no main window"

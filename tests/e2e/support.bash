@@ -1,7 +1,7 @@
 # Shared by the scripts here that drive the program in a real X server.
-# A script sets `shot_name` (the screenshot kept when a check fails is
-# SHOT_NAME_fail.png in the working folder), sources this file, and sets
-# `pid` once it has started the program; on exit a program still running is
+# A script sets `program` and `shot_name` (the screenshot kept when a check
+# fails is SHOT_NAME_fail.png in the working folder), sources this file, and
+# starts the program with start_program; on exit a program still running is
 # ended and the temporary folder `tmp` is removed.
 
 tmp=$(mktemp -d)
@@ -17,7 +17,18 @@ fail() {
   echo "FAIL: $*"
   import -window root "$PWD/${shot_name}_fail.png" 2>/dev/null &&
     echo "screen at the failure: $PWD/${shot_name}_fail.png"
+  if [ -s "$tmp/program.stderr" ]; then
+    echo "---- the program's stderr:"
+    cat "$tmp/program.stderr"
+  fi
   exit 1
+}
+
+# start_program [ARGS...]: starts the program in the background and sets
+# pid; what it prints on stderr is shown when a check fails.
+start_program() {
+  "$program" "$@" 2>"$tmp/program.stderr" &
+  pid=$!
 }
 
 # until_true SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds;

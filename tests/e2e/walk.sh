@@ -139,8 +139,7 @@ copy_into_file() {
 }
 
 # ---- Start: the main window.
-"$program" &
-pid=$!
+start_program
 form1=""
 until_true 30 window_of Form1 >/dev/null || fail "no main window"
 form1=$(window_of Form1)

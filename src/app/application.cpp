@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "controls/accessible.h"
 #include "controls/fonts.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@ void setupApplication()
     // The same default font whatever the desktop's own is: the captions of
     // buttons and menu entries were sized for it.
     QApplication::setFont(fonts::applicationDefault());
+    // Before the first control is made: what a screen reader is told of it.
+    installAccessibleControls();
 }
 
 QString startFailureLine(const QString& display, const QString& platform, const QList<QtMessage>& said)

@@ -2,6 +2,7 @@
 
 #include "controls/system_colours.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -61,6 +62,9 @@ void Label::setCaption(const QString& caption)
         return;
     m_caption = caption;
     update();
+    // A screen reader reads the caption as the label's name.
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Label::setForeColour(Colour colour)

@@ -9,7 +9,8 @@ namespace hw {
 // A label with a transparent background: it paints only its caption, as plain
 // text from its left edge, on one line, clipped to its fixed size. An
 // ampersand is just an ampersand. Its fore colour reads back exactly as it was
-// set, a system colour as that system colour.
+// set, a system colour as that system colour. A screen reader reads it as
+// static text named by its caption (controls/accessible.h).
 class Label : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)

@@ -1,5 +1,6 @@
 #include "controls/part_rows.h"
 
+#include "controls/accessible.h"
 #include "controls/build.h"
 
 namespace hw {
@@ -17,6 +18,15 @@ void setPartToolTips(const PartBoxes& parts)
     parts[0]->setToolTip(QStringLiteral("example: XYZ (for clan name)"));
     parts[1]->setToolTip(QStringLiteral("example: YourNameHere (for your name)"));
     parts[2]->setToolTip(QStringLiteral("leave blank if you don't need the rest of the fields"));
+}
+
+void nameRows(const ColourLists& lists, const PartBoxes& parts, const RowLabels& colourLabels,
+              const RowLabels& partLabels)
+{
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+        nameAfterLabels(lists[k], {colourLabels[k], partLabels[k]});
+        nameAfterLabels(parts[k], {partLabels[k]});
+    }
 }
 
 PreviewLabels makePreviewLabels(QWidget* parent, QRect geometry, QFont font)

@@ -16,12 +16,19 @@ namespace hw {
 using ColourLists = std::array<ComboBox*, PartRowCount>; // Combo1..Combo10
 using PartBoxes = std::array<TextBox*, PartRowCount>;    // Text1..Text10
 using PreviewLabels = std::array<Label*, PartRowCount>;  // X1..X10
+using RowLabels = std::array<Label*, PartRowCount>;      // one label a row, row 1 first
 
 // The rows as a composer reads them: each colour list's text and each part.
 PartRows readPartRows(const ColourLists& lists, const PartBoxes& parts);
 
 // The hints on the first three part boxes: what goes in them.
 void setPartToolTips(const PartBoxes& parts);
+
+// Names each row's colour list and part box for a screen reader after the
+// labels of their row, so that the rows are told apart: row 3's part box is
+// "part3", its colour list "color, part3".
+void nameRows(const ColourLists& lists, const PartBoxes& parts, const RowLabels& colourLabels,
+              const RowLabels& partLabels);
 
 // Makes X10 first and X1 last, all at one place, so that X1 lies on top and
 // each part of the text shows in the colour of the label that first holds

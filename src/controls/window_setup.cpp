@@ -3,6 +3,7 @@
 #include "controls/pictures.h"
 #include "controls/system_colours.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -24,6 +25,15 @@ void setupFixedWindow(QWidget* window, const QString& name, QSize clientSize, Wi
     // Every window counts when Qt decides whether the last window was closed,
     // the tool window too; a hidden window never counts.
     window->setAttribute(Qt::WA_QuitOnClose, true);
+}
+
+void retitle(QWidget* window, const QString& title)
+{
+    if (title == window->windowTitle())
+        return;
+    window->setWindowTitle(title);
+    QAccessibleEvent event(window, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void setBackColour(QWidget* window, Colour colour)

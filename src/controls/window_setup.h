@@ -24,6 +24,10 @@ inline const QString WindowCaption = QStringLiteral("Zyr 2 - Hueweaver Editor");
 // minimise or maximise button.
 void setupFixedWindow(QWidget* window, const QString& name, QSize clientSize, WindowKind kind);
 
+// Changes a window's title. A screen reader reads the title as the window's
+// name, and is told of the change here, as Qt does not tell it.
+void retitle(QWidget* window, const QString& title);
+
 // Paints the window's own background (what shows where no control lies).
 void setBackColour(QWidget* window, Colour colour);
 

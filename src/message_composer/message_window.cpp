@@ -1,6 +1,7 @@
 #include "message_composer/message_window.h"
 
 #include "colors/colour_table.h"
+#include "controls/accessible.h"
 #include "controls/build.h"
 #include "controls/fonts.h"
 #include "controls/part_rows.h"
@@ -93,16 +94,20 @@ void MessageWindow::buildControls()
     Label* colourCaption = makeLabel(this, QStringLiteral("Label23"), twipsRect(3120, 395, 2175, 255),
                                      QStringLiteral("color of the message"), lc825);
     colourCaption->setForeColour(Colour(0x000000FFu));
+    RowLabels colourCaptions{};
+    RowLabels partCaptions{};
     for (int k = 1; k <= PartRowCount; ++k) {
-        makeLabel(this, QStringLiteral("Label%1").arg(10 + k), twipsRect(240, rowTop(k), 615, 255),
-                  QStringLiteral("color"), lc825);
-        makeLabel(this, QStringLiteral("Label%1").arg(k), twipsRect(4080, rowTop(k), 615, 255),
-                  QStringLiteral("part%1").arg(k), lc825);
+        colourCaptions[std::size_t(k - 1)] = makeLabel(this, QStringLiteral("Label%1").arg(10 + k),
+                                                       twipsRect(240, rowTop(k), 615, 255), QStringLiteral("color"), lc825);
+        partCaptions[std::size_t(k - 1)] = makeLabel(this, QStringLiteral("Label%1").arg(k),
+                                                     twipsRect(4080, rowTop(k), 615, 255), QStringLiteral("part%1").arg(k),
+                                                     lc825);
     }
     Label* bindCaption = makeLabel(this, QStringLiteral("Label24"), twipsRect(3120, 4485, 2175, 255),
                                    QStringLiteral("bind your message"), lc825);
     bindCaption->setForeColour(Colour(0x000000FFu));
-    makeLabel(this, QStringLiteral("Label22"), twipsRect(360, 4800, 495, 255), QStringLiteral("key"), lc825);
+    Label* keyCaption =
+        makeLabel(this, QStringLiteral("Label22"), twipsRect(360, 4800, 495, 255), QStringLiteral("key"), lc825);
     m_messageCaption = makeLabel(this, QStringLiteral("Label21"), twipsRect(2400, 5805, 1455, 255),
                                  QStringLiteral("YOUR MESSAGE:"), lc825);
     m_pickCount = makeLabel(this, QStringLiteral("time1"), twipsRect(8520, 5640, 375, 135), QStringLiteral("0"), lc825);
@@ -128,11 +133,13 @@ void MessageWindow::buildControls()
         m_partBoxes[std::size_t(k - 1)] = text;
     }
     setPartToolTips(m_partBoxes);
+    nameRows(m_colourLists, m_partBoxes, colourCaptions, partCaptions);
 
     m_keyBox = make<ComboBox>(this, QStringLiteral("Combo11"), twipsRect(960, 4800, 2775, 285));
     m_keyBox->setFont(lc825);
     m_keyBox->setMaxVisibleItems(35);
     m_keyBox->setEditText(NoKeyPrompt);
+    nameAfterLabels(m_keyBox, {keyCaption});
 
     Button* reset =
         makeButton(this, QStringLiteral("Command3"), twipsRect(3840, 5400, 975, 285), QStringLiteral("reset"));
@@ -156,6 +163,11 @@ void MessageWindow::buildControls()
                                       QStringLiteral("copy into file:"));
     m_path = make<TextBox>(this, QStringLiteral("Text11"), twipsRect(8160, 6840, 1575, 285));
     m_path->setTextFromStart(UnderConstruction);
+    // A screen reader names a box after the label or button that stands for
+    // it: the command box under the heading of the preview, the path box
+    // after the button left of it. info and info2 have none and stay unnamed.
+    nameAfterLabels(m_bindCommand, {m_messageCaption});
+    m_path->setAccessibleName(copyIntoFile->text());
 
     // Keyboard order: the part boxes and colour lists from the bottom row up,
     // then the key box, the command box and the rest.

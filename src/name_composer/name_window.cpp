@@ -53,11 +53,13 @@ void NameWindow::buildControls()
     makeBackground(this, QStringLiteral("Image2"));
     m_logo = makeImage(this, QStringLiteral("Image1"), QPoint(px(4800), px(120)), pictures::Logo1);
 
+    RowLabels colourCaptions{};
+    RowLabels partCaptions{};
     for (int k = 1; k <= PartRowCount; ++k) {
-        makeLabel(this, QStringLiteral("Label%1").arg(10 + k), twipsRect(2640, rowTop(k), 615, 255),
-                  QStringLiteral("color"), lc825);
-        makeLabel(this, QStringLiteral("Label%1").arg(k), twipsRect(6480, rowTop(k), 615, 255),
-                  QStringLiteral("part%1").arg(k), lc825);
+        colourCaptions[k - 1] = makeLabel(this, QStringLiteral("Label%1").arg(10 + k),
+                                          twipsRect(2640, rowTop(k), 615, 255), QStringLiteral("color"), lc825);
+        partCaptions[k - 1] = makeLabel(this, QStringLiteral("Label%1").arg(k), twipsRect(6480, rowTop(k), 615, 255),
+                                        QStringLiteral("part%1").arg(k), lc825);
     }
 
     const QFont numberFont = fonts::microsoftSansSerif(8.25);
@@ -126,6 +128,7 @@ void NameWindow::buildControls()
         m_partBoxes[k - 1] = text;
     }
     setPartToolTips(m_partBoxes);
+    nameRows(m_colourLists, m_partBoxes, colourCaptions, partCaptions);
 
     m_createName = makeButton(this, QStringLiteral("Command1"), twipsRect(7680, 5880, 1215, 285),
                               QStringLiteral("create name"));

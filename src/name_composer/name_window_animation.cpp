@@ -103,16 +103,16 @@ void NameWindow::titleTick()
 
     for (int tick = 1; tick < TitleBannerTick; ++tick) {
         if (m_titleTicks->text() == QString::number(tick))
-            setWindowTitle(TitleBanner.left(titleLength(tick)));
+            retitle(this, TitleBanner.left(titleLength(tick)));
     }
     // One logo is hidden before the other shows, so they never stand together.
     if (m_titleTicks->text() == QString::number(TitleBannerTick)) {
-        setWindowTitle(TitleBanner.left(titleLength(TitleBannerTick)));
+        retitle(this, TitleBanner.left(titleLength(TitleBannerTick)));
         m_logo->hide();
         m_secondLogo->show();
     }
     if (m_titleTicks->text() == QString::number(TitleRestoreTick)) {
-        setWindowTitle(WindowCaption);
+        retitle(this, WindowCaption);
         m_secondLogo->hide();
         m_logo->show();
     }

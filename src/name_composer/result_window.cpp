@@ -1,5 +1,6 @@
 #include "name_composer/result_window.h"
 
+#include "controls/accessible.h"
 #include "controls/build.h"
 #include "controls/fonts.h"
 #include "controls/part_rows.h"
@@ -36,8 +37,8 @@ void ResultWindow::buildControls()
     // boxes and the button come after them and so lie above them all.
     makeBackground(this, QStringLiteral("Image2"));
 
-    makeLabel(this, QStringLiteral("Label1"), twipsRect(120, 240, 2175, 255), QStringLiteral("this is your name:"),
-              lc975);
+    Label* commandCaption = makeLabel(this, QStringLiteral("Label1"), twipsRect(120, 240, 2175, 255),
+                                      QStringLiteral("this is your name:"), lc975);
 
     makeLine(this, QStringLiteral("Line1"), 120, 3000, 5640, 3000); // the rule above "copy into file:"
 
@@ -54,6 +55,12 @@ void ResultWindow::buildControls()
 
     Button* copyIntoFile = makeButton(this, QStringLiteral("Command1"), twipsRect(2160, 3120, 1335, 285),
                                       QStringLiteral("copy into file:"));
+
+    // A screen reader names each box after the label or button that stands
+    // for it: the command box after the caption above it, the path box after
+    // the button left of it.
+    nameAfterLabels(m_resultCommand, {commandCaption});
+    m_path->setAccessibleName(copyIntoFile->text());
 
     chainTabOrder({m_resultCommand, m_path, copyIntoFile});
     m_resultCommand->setFocus();

@@ -97,11 +97,11 @@ void MessageWindow::buildControls()
     RowLabels colourCaptions{};
     RowLabels partCaptions{};
     for (int k = 1; k <= PartRowCount; ++k) {
-        colourCaptions[std::size_t(k - 1)] = makeLabel(this, QStringLiteral("Label%1").arg(10 + k),
-                                                       twipsRect(240, rowTop(k), 615, 255), QStringLiteral("color"), lc825);
-        partCaptions[std::size_t(k - 1)] = makeLabel(this, QStringLiteral("Label%1").arg(k),
-                                                     twipsRect(4080, rowTop(k), 615, 255), QStringLiteral("part%1").arg(k),
-                                                     lc825);
+        const auto row = std::size_t(k - 1);
+        colourCaptions[row] = makeLabel(this, QStringLiteral("Label%1").arg(10 + k),
+                                        twipsRect(240, rowTop(k), 615, 255), QStringLiteral("color"), lc825);
+        partCaptions[row] = makeLabel(this, QStringLiteral("Label%1").arg(k), twipsRect(4080, rowTop(k), 615, 255),
+                                      QStringLiteral("part%1").arg(k), lc825);
     }
     Label* bindCaption = makeLabel(this, QStringLiteral("Label24"), twipsRect(3120, 4485, 2175, 255),
                                    QStringLiteral("bind your message"), lc825);

@@ -88,7 +88,10 @@ QStringList readDifferently(QWidget* window)
         if (haveName != wantName)
             found << QStringLiteral("%1 name: want %2, read %3").arg(name, quoted(wantName), quoted(haveName));
         if (RoleOfKind.contains(kind) && read->role() != RoleOfKind.value(kind))
-            found << QStringLiteral("%1 role: want %2, read %3").arg(name).arg(RoleOfKind.value(kind)).arg(read->role());
+            found << QStringLiteral("%1 role: want %2, read %3")
+                         .arg(name)
+                         .arg(RoleOfKind.value(kind))
+                         .arg(read->role());
         if (row[Tip] != None) {
             const QString haveTip = read->text(QAccessible::Description);
             if (quoted(haveTip) != quoted(unquoted(row[Tip]).value_or(row[Tip])))

@@ -10,9 +10,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <linux/openat2.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -64,9 +68,13 @@ private:
     int m_fd;
 };
 
-// Never blocks in open: a pipe without a reader fails at once (ENXIO), and a
-// device that would wait for a line or a carrier does not wait.
-constexpr int OpenFlags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+// Opens as a shell's redirection does, O_CREAT from the first call and
+// without O_TRUNC: a missing file is made (0666 less the umask; through a link
+// to no file, the file it points to), and the kernel's protection of sticky
+// folders (fs.protected_regular, fs.protected_fifos) refuses what it refuses
+// a shell. Never blocks in open: a pipe without a reader fails at once
+// (ENXIO), and a device that would wait for a line or a carrier does not wait.
+constexpr int OpenFlags = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 // A replacement was not possible for a reason that writing in place does not
 // share; the caller writes in place instead.
@@ -131,65 +139,76 @@ int writeAll(int fd, const QByteArray& bytes, const QDeadlineTimer& deadline)
     return 0;
 }
 
-// While alive, a broken pipe is an error of the write (EPIPE) and does not end
-// the program: SIGPIPE is blocked for this thread only, and the one that the
-// write raised is taken before the old mask comes back. Nothing global
-// changes, so no other code of the process sees a different signal set-up.
-class BrokenPipeGuard {
+// While alive, a broken pipe and a file size limit are errors of the write
+// (EPIPE, EFBIG) and do not end the program: SIGPIPE and SIGXFSZ are blocked
+// for this thread only, and one that a write raised is taken before the old
+// mask comes back. Nothing global changes, so no other code of the process
+// sees a different signal set-up.
+class WriteSignalGuard {
 public:
-    BrokenPipeGuard()
+    WriteSignalGuard()
     {
-        sigemptyset(&m_pipe);
-        sigaddset(&m_pipe, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &m_pipe, &m_previous);
-        sigset_t pending;
-        sigpending(&pending);
-        m_pendingBefore = sigismember(&pending, SIGPIPE) == 1;
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, SIGPIPE);
+        sigaddset(&blocked, SIGXFSZ);
+        pthread_sigmask(SIG_BLOCK, &blocked, &m_previous);
+        sigpending(&m_pendingBefore);
     }
-    ~BrokenPipeGuard()
+    ~WriteSignalGuard()
     {
         sigset_t pending;
         sigpending(&pending);
-        if (!m_pendingBefore && sigismember(&pending, SIGPIPE) == 1) {
-            const timespec now{0, 0};
-            while (sigtimedwait(&m_pipe, nullptr, &now) < 0 && errno == EINTR) {
-            }
+        sigset_t raised;
+        sigemptyset(&raised);
+        for (const int signal : {SIGPIPE, SIGXFSZ})
+            if (sigismember(&pending, signal) == 1 && sigismember(&m_pendingBefore, signal) != 1)
+                sigaddset(&raised, signal);
+        const timespec now{0, 0};
+        while (sigtimedwait(&raised, nullptr, &now) > 0 || errno == EINTR) {
         }
         pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
     }
-    BrokenPipeGuard(const BrokenPipeGuard&) = delete;
-    BrokenPipeGuard& operator=(const BrokenPipeGuard&) = delete;
+    WriteSignalGuard(const WriteSignalGuard&) = delete;
+    WriteSignalGuard& operator=(const WriteSignalGuard&) = delete;
 
 private:
-    sigset_t m_pipe;
     sigset_t m_previous;
-    bool m_pendingBefore = false;
+    sigset_t m_pendingBefore;
 };
 
 // A device, pipe or the like: no file that could be replaced or emptied, so
 // the bytes go to it directly, within a short bound.
 int writeSpecial(Descriptor& file, const QByteArray& bytes)
 {
-    int error = 0;
-    {
-        const BrokenPipeGuard guard;
-        error = writeAll(file.get(), bytes, QDeadlineTimer(SpecialFileBoundMs));
-    }
+    const int error = writeAll(file.get(), bytes, QDeadlineTimer(SpecialFileBoundMs));
     const int closed = file.close();
     return error ? error : closed;
 }
 
-// Empties the open file and writes it, as a shell's redirection does; the
-// same file, so its owner, mode, links and attributes stay.
-int writeInPlace(Descriptor& file, const QByteArray& bytes)
+// The error of a sync that gave `result`, or 0. A file or folder that takes
+// no sync (EINVAL: a /proc file, say) has nothing to make durable.
+int synced(int result)
+{
+    return result == 0 || errno == EINVAL ? 0 : errno;
+}
+
+// Empties the open file `opened` and writes it, as a shell's redirection
+// does; the same file, so its owner, mode, links and attributes stay.
+int writeInPlace(Descriptor& file, const struct stat& opened, const QByteArray& bytes)
 {
     int error = ::ftruncate(file.get(), 0) == 0 ? 0 : errno;
     if (!error)
         error = writeAll(file.get(), bytes, QDeadlineTimer(QDeadlineTimer::Forever));
     // Made durable, and so that a failure the system reports only when it
     // writes back is reported here too.
-    if (!error && ::fdatasync(file.get()) != 0)
-        error = errno;
+    if (!error)
+        error = synced(::fdatasync(file.get()));
+    // A file whose last name went away meanwhile holds the text where no one
+    // will find it, and the name holds nothing or another program's file.
+    struct stat now;
+    if (!error && opened.st_nlink > 0 && ::fstat(file.get(), &now) == 0 && now.st_nlink == 0)
+        error = ENOENT;
     const int closed = file.close();
     return error ? error : closed;
 }
@@ -227,68 +246,117 @@ bool sameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// A name for the temporary file, short whatever the file's own name is (a
-// long file name plus a suffix could be longer than a folder takes), and
-// hidden.
-QByteArray temporaryName()
+// The file's inode flags (chattr's), or none where the file system keeps none.
+unsigned inodeFlags(int fd)
 {
-    return ".hw" + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+    int flags = 0;
+    return ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 ? unsigned(flags) : 0;
 }
 
-// Replaces the regular file `old` (the one that `name` led to, open for
-// writing) by a whole new one or not at all. The new file is made beside the
-// final target of the links, as the kernel itself resolves them, takes the old
-// file's group and mode, is written and made durable, and is renamed over the
-// old file only if that name still is the file that was opened. Gives 0, the
-// error to report, or WriteInPlace.
-int replaceWhole(const QByteArray& name, const struct stat& old, const QByteArray& bytes)
+// Flags for how the data lie on the disk, which the file system sets and
+// clears by itself as a file grows: no one's choice, so not kept.
+constexpr unsigned LayoutFlags = FS_EXTENT_FL | FS_INLINE_DATA_FL | FS_HUGE_FILE_FL;
+
+// The folder of the final target of `name`, as the kernel resolves the links,
+// open for reading so that it can be synced, and the file's own name in it.
+int openFolderOf(const QByteArray& name, QByteArray& base)
 {
     char* resolved = ::realpath(name.constData(), nullptr);
     if (!resolved)
-        return WriteInPlace; // the folder cannot be found again; the file is open
+        return -1;
     const QByteArray target(resolved);
     ::free(resolved);
     const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folderName = slash == 0 ? QByteArray("/") : target.left(slash);
-    const QByteArray base = target.mid(slash + 1);
+    base = target.mid(slash + 1);
+    return ::open(slash == 0 ? "/" : target.left(slash).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
 
-    const Descriptor folder(::open(folderName.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.valid())
-        return WriteInPlace;
-
-    Descriptor temp;
-    QByteArray tempName;
-    for (int attempt = 0; !temp.valid(); ++attempt) {
-        tempName = temporaryName();
-        temp.reset(::openat(folder.get(), tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
-                            0600));
-        if (!temp.valid() && (errno != EEXIST || attempt == 9))
-            return onlyTheReplacementFails(errno) ? WriteInPlace : errno;
+// Gives a new entry in a folder a random name, short whatever the file's own
+// name is (a long file name plus a suffix could be longer than a folder
+// takes), and hidden: `make` makes the entry under the name it is given, and
+// fails with EEXIST where that name is taken. Gives the name, or an empty one
+// with errno set.
+template <typename Make>
+QByteArray makeUnderTemporaryName(const Make& make)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const QByteArray name = ".hw" + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+        if (make(name.constData()))
+            return name;
+        if (errno != EEXIST)
+            break;
     }
-    // The temporary file is ours alone (made new under a name no one had), so
-    // it may be removed again whatever the folder's rules.
-    auto removeTemp = qScopeGuard([&] { ::unlinkat(folder.get(), tempName.constData(), 0); });
+    return {};
+}
 
-    // Same group and exact mode, or no replacement: a folder may give a new
-    // file another group, and the system may refuse a group or mode bit.
+// Replaces the regular file `old` (the one that `name` led to, open for
+// writing as `oldFd`) by a whole new one or not at all. The new file is made
+// beside the final target of the links, takes the old file's group, mode and
+// inode flags, and stays nameless until it is written and made durable, so
+// that a process killed meanwhile leaves nothing behind; it then gets a
+// temporary name and is renamed over the old file, only if that name still is
+// the file that was opened, and the folder is synced so that the rename lasts.
+// Where the file system has no nameless files, it has its temporary name from
+// the start. Gives 0, the error to report, or WriteInPlace.
+int replaceWhole(const QByteArray& name, int oldFd, const struct stat& old, const QByteArray& bytes)
+{
+    QByteArray base;
+    const Descriptor folder(openFolderOf(name, base));
+    if (!folder.valid())
+        return WriteInPlace; // the folder cannot be found again; the file is open
+
+    const auto cannotReplace = [] { return onlyTheReplacementFails(errno) ? WriteInPlace : errno; };
+    Descriptor temp(::openat(folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    const bool nameless = temp.valid();
+    QByteArray tempName;
+    if (!nameless) {
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return cannotReplace();
+        tempName = makeUnderTemporaryName([&](const char* candidate) {
+            temp.reset(::openat(folder.get(), candidate, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600));
+            return temp.valid();
+        });
+        if (tempName.isEmpty())
+            return cannotReplace();
+    }
+    // The temporary name is ours alone (made new where no one had it), so it
+    // may be removed again whatever the folder's rules.
+    auto removeTemp = qScopeGuard([&] {
+        if (!tempName.isEmpty())
+            ::unlinkat(folder.get(), tempName.constData(), 0);
+    });
+
+    // Same group, exact mode and the inode flags, or no replacement: a folder
+    // may give a new file another group or flags of its own, and the system
+    // may refuse a group or mode bit.
     struct stat made;
     if (::fstat(temp.get(), &made) != 0)
         return errno;
     if (made.st_gid != old.st_gid && ::fchown(temp.get(), uid_t(-1), old.st_gid) != 0)
-        return onlyTheReplacementFails(errno) ? WriteInPlace : errno;
+        return cannotReplace();
     if (::fchmod(temp.get(), old.st_mode & 07777) != 0)
-        return onlyTheReplacementFails(errno) ? WriteInPlace : errno;
+        return cannotReplace();
     if (::fstat(temp.get(), &made) != 0)
         return errno;
     if (made.st_uid != old.st_uid || made.st_gid != old.st_gid || made.st_mode != old.st_mode
-        || hasOwnAttributes(temp.get()))
+        || hasOwnAttributes(temp.get()) || (inodeFlags(oldFd) & ~inodeFlags(temp.get()) & ~LayoutFlags) != 0)
         return WriteInPlace;
 
     // Any failure here (no room, a file size limit) leaves the old file whole.
     if (const int error = writeAll(temp.get(), bytes, QDeadlineTimer(QDeadlineTimer::Forever)))
         return error;
-    if (::fdatasync(temp.get()) != 0)
-        return errno;
+    if (const int error = synced(::fdatasync(temp.get())))
+        return error;
+    if (nameless) {
+        // Through the descriptor's link in /proc: linking by the descriptor
+        // itself (AT_EMPTY_PATH) is not granted to every user.
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(temp.get());
+        tempName = makeUnderTemporaryName([&](const char* candidate) {
+            return ::linkat(AT_FDCWD, self.constData(), folder.get(), candidate, AT_SYMLINK_FOLLOW) == 0;
+        });
+        if (tempName.isEmpty())
+            return cannotReplace();
+    }
     if (const int error = temp.close())
         return error;
 
@@ -298,24 +366,45 @@ int replaceWhole(const QByteArray& name, const struct stat& old, const QByteArra
     if (::fstatat(folder.get(), base.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(now, old))
         return WriteInPlace;
     if (::renameat(folder.get(), tempName.constData(), folder.get(), base.constData()) != 0)
-        return onlyTheReplacementFails(errno) ? WriteInPlace : errno;
+        return cannotReplace();
     removeTemp.dismiss();
-    return 0;
+    return synced(::fsync(folder.get()));
+}
+
+// Opens `name` as a shell would; tells whether the way there went through a
+// descriptor's link (/dev/stdout, /dev/fd/N, /proc/PID/fd/N, however reached),
+// where the file is another program's open file and not a name of its own.
+int openAsAShell(const QByteArray& name, bool& throughDescriptorLink)
+{
+    open_how how{};
+    how.flags = OpenFlags;
+    how.mode = 0666;
+    how.resolve = RESOLVE_NO_MAGICLINKS;
+    const int fd = int(::syscall(SYS_openat2, AT_FDCWD, name.constData(), &how, sizeof how));
+    if (fd >= 0 || (errno != ELOOP && errno != ENOSYS))
+        return fd;
+    // Refused for a descriptor's link, or for a loop of links, which fails
+    // again here; a kernel without openat2 cannot tell.
+    const bool refused = errno == ELOOP;
+    const int reopened = ::open(name.constData(), OpenFlags, 0666);
+    throughDescriptorLink = refused && reopened >= 0;
+    return reopened;
 }
 
 // Writes `bytes` to the file that `name` names; the error, or 0.
 int writeFile(const QByteArray& name, const QByteArray& bytes)
 {
+    // Whether the open makes the file: nothing was there just before. Either
+    // mistake that a race could cause is harmless: a file that another program
+    // made meanwhile is written in place, as a shell would write it, and a file
+    // that vanished meanwhile and is made anew is replaced like any own file.
+    struct stat before;
+    const bool created = ::stat(name.constData(), &before) != 0 && errno == ENOENT;
+
     // The name goes to the kernel as it is: links, ".." and every byte are
     // taken as the kernel takes them, and as a shell's redirection would.
-    Descriptor file(::open(name.constData(), OpenFlags));
-    bool created = false;
-    if (!file.valid() && errno == ENOENT) {
-        // No file yet: made as a shell makes it, its mode from the user's
-        // umask; a link to no file makes the file it points to.
-        file.reset(::open(name.constData(), OpenFlags | O_CREAT, 0666));
-        created = true;
-    }
+    bool throughDescriptorLink = false;
+    Descriptor file(openAsAShell(name, throughDescriptorLink));
     if (!file.valid())
         return errno;
 
@@ -324,12 +413,19 @@ int writeFile(const QByteArray& name, const QByteArray& bytes)
         return errno;
     if (!S_ISREG(old.st_mode))
         return writeSpecial(file, bytes);
-    if (!created && replaceable(file.get(), old)) {
-        const int replaced = replaceWhole(name, old, bytes);
+    if (!created && !throughDescriptorLink && replaceable(file.get(), old)) {
+        const int replaced = replaceWhole(name, file.get(), old, bytes);
         if (replaced != WriteInPlace)
             return replaced;
     }
-    return writeInPlace(file, bytes);
+    if (const int error = writeInPlace(file, old, bytes))
+        return error;
+    if (!created)
+        return 0;
+    // The new name lasts too.
+    QByteArray base;
+    const Descriptor folder(openFolderOf(name, base));
+    return folder.valid() ? synced(::fsync(folder.get())) : 0;
 }
 
 } // namespace
@@ -380,7 +476,11 @@ std::optional<WriteError> write(const QString& path, const QString& command, con
     // A NUL would end the name early and so name another file; no file has
     // such a name.
     const QByteArray name = QFile::encodeName(path);
-    const int error = name.contains('\0') ? EINVAL : writeFile(name, bytes);
+    int error = EINVAL;
+    if (!name.contains('\0')) {
+        const WriteSignalGuard guard;
+        error = writeFile(name, bytes);
+    }
     if (error)
         return WriteError{path, qt_error_string(error)};
     return std::nullopt;

@@ -41,15 +41,20 @@ struct WriteError {
 
 // Writes the file at `path`, reading the clock once. The path goes to the
 // system as typed; the file it names is written as a shell's redirection
-// would write it, with the same reach through links and the same owner,
-// group, mode and hard links afterwards. Where nobody could tell (a regular
-// file with one name, of the writing user, whose group and mode a new file
-// can take exactly), the old file is replaced by a whole new one or not at
-// all; elsewhere it is emptied and written in place. A device, pipe or other
+// would write it, with the same reach through links, the same refusals in
+// protected sticky folders, and the same owner, group, mode, inode flags and
+// hard links afterwards. Where nobody could tell (a regular file with one
+// name, of the writing user, whose group, mode and flags a new file can take
+// exactly), the old file is replaced by a whole new one or not at all, and a
+// process killed meanwhile leaves no stray file; elsewhere, and through a
+// descriptor's link such as /dev/stdout, it is emptied and written in place.
+// A replacement or a new file is made durable with its folder. A file that
+// loses its last name during the write is an error. A device, pipe or other
 // special file is written directly and never waits long: what cannot be
-// written within a short bound is an error, and so is a broken pipe. When a
-// replacement fails for want of room, the old file is left whole. An empty
-// path, or one with a NUL in it, names no file: nothing is written.
+// written within a short bound is an error, and so is a broken pipe. A file
+// size limit is an error, not the end of the program. When a replacement
+// fails for want of room, the old file is left whole. An empty path, or one
+// with a NUL in it, names no file: nothing is written.
 std::optional<WriteError> write(const QString& path, const QString& command, const Clock& clock = systemClock);
 
 } // namespace hw::output_file

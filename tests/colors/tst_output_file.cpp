@@ -19,17 +19,25 @@
 #include <fcntl.h>
 #include <ftw.h>
 #include <functional>
+#include <future>
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/fs.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <memory>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace hw;
 using test::fileOf;
@@ -63,6 +71,8 @@ bool writeRaw(const QString& path, const QByteArray& bytes)
 
 // The unprivileged user and group that permission cases run as.
 constexpr uid_t Nobody = 65534;
+// Another user, who plants files where the first one writes.
+constexpr uid_t Planter = 65533;
 
 bool isRoot()
 {
@@ -192,9 +202,93 @@ void removeTree(const QByteArray& root)
         FTW_DEPTH | FTW_PHYS);
 }
 
-bool chattr(const char* flag, const QString& path)
+// The inode flags (chattr's) of a file or folder; -1 where it has none.
+int inodeFlagsOf(const QByteArray& path)
 {
-    return QProcess::execute(QStringLiteral("chattr"), {QString::fromLatin1(flag), path}) == 0;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int flags = -1;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0)
+        flags = -1;
+    ::close(fd);
+    return flags;
+}
+
+// Sets or clears inode flags; false where the file system or user cannot.
+bool changeInodeFlags(const QByteArray& path, int set, int clear = 0)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int flags = 0;
+    bool changed = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = (flags | set) & ~clear;
+    changed = changed && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return changed && (inodeFlagsOf(path) & (set | clear)) == set;
+}
+
+bool makeImmutable(const QString& path, bool on)
+{
+    return on ? changeInodeFlags(QFile::encodeName(path), FS_IMMUTABLE_FL)
+              : changeInodeFlags(QFile::encodeName(path), 0, FS_IMMUTABLE_FL);
+}
+
+// In a child: stops the calling thread before each of the system calls
+// `numbers` (matched by number) until `at` has seen it. `at` runs on a thread
+// of its own, as another program would, and gives 0 to let the call go on, or
+// an errno that the call then fails with. False where the system has no such
+// stops.
+using SystemCallStop = std::function<int(const seccomp_data&)>;
+bool stopAtSystemCalls(const std::vector<long>& numbers, const SystemCallStop& at)
+{
+    std::promise<int> listener;
+    std::thread([answered = listener.get_future(), at]() mutable {
+        const int fd = answered.get();
+        while (fd >= 0) {
+            seccomp_notif call{};
+            if (::ioctl(fd, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0) {
+                if (errno == EINTR)
+                    continue;
+                return;
+            }
+            seccomp_notif_resp answer{};
+            answer.id = call.id;
+            if (const int error = at(call.data))
+                answer.error = -error;
+            else
+                answer.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+            ::ioctl(fd, SECCOMP_IOCTL_NOTIF_SEND, &answer);
+        }
+    }).detach();
+    std::vector<sock_filter> program{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    for (const long number : numbers) {
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __u32(number), 0, 1));
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
+    }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+    int fd = -1;
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0)
+        fd = int(::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &filter));
+    listener.set_value(fd);
+    return fd >= 0;
+}
+
+// Where descriptor `fd` of this process leads.
+QByteArray descriptorTarget(long fd)
+{
+    char target[4096];
+    const ssize_t size = ::readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), target, sizeof target);
+    return QByteArray(target, size > 0 ? size : 0);
+}
+
+// The kernel's protection of files in sticky world-writable folders.
+const char* const StickyProtections[] = {"/proc/sys/fs/protected_regular", "/proc/sys/fs/protected_fifos"};
+
+bool setKernelSetting(const char* path, const QByteArray& value)
+{
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    const bool set = fd >= 0 && ::write(fd, value.constData(), size_t(value.size())) == value.size();
+    ::close(fd);
+    return set && readBytes(path).trimmed() == value;
 }
 
 // Under `root`, folders and links where a walk of the links as text goes
@@ -243,7 +337,16 @@ private slots:
     void symbolicLinksAreFollowedAndKept();
     void failures_data();
     void failures();
-    void failedWriteLeavesTheOldFileWhole();
+    void fileSizeLimitIsAnError_data();
+    void fileSizeLimitIsAnError();
+    void newFileIsMadeAsAShellMakesIt_data();
+    void newFileIsMadeAsAShellMakesIt();
+    void writtenInPlaceWhereAShellWrites_data();
+    void writtenInPlaceWhereAShellWrites();
+    void interruptedReplacement_data();
+    void interruptedReplacement();
+    void folderIsSyncedAfterItChanges_data();
+    void folderIsSyncedAfterItChanges();
     void linksReachWhatTheShellReaches_data();
     void linksReachWhatTheShellReaches();
     void ownerModeAndLinksAreKept_data();
@@ -387,9 +490,9 @@ void TestOutputFile::fileInAFolderThatTakesNoNewFileIsStillWritten()
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/name.cfg");
     QVERIFY(writeRaw(path, QByteArray(5000, 'o')));
-    if (!chattr("+i", folder))
+    if (!makeImmutable(folder, true))
         QSKIP("this file system or user cannot make a folder immutable");
-    const auto unlock = qScopeGuard([&] { chattr("-i", folder); });
+    const auto unlock = qScopeGuard([&] { makeImmutable(folder, false); });
     QVERIFY(!QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly));
 
     QVERIFY(!output_file::write(path, QStringLiteral("seta name \"x\""), fixedClock(Instant)));
@@ -490,30 +593,258 @@ void TestOutputFile::failures()
     QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/hueweaver-test.cfg")));
 }
 
-void TestOutputFile::failedWriteLeavesTheOldFileWhole()
+void TestOutputFile::fileSizeLimitIsAnError_data()
 {
+    QTest::addColumn<bool>("existing");
+
+    QTest::newRow("replacing a file") << true;
+    QTest::newRow("making a new file") << false;
+}
+
+void TestOutputFile::fileSizeLimitIsAnError()
+{
+    QFETCH(bool, existing);
+
     // A file size limit makes every write past its first bytes fail, as a
-    // full disk would, also for root.
-    const QString path = pathIn(QStringLiteral("kept.cfg"));
+    // full disk would, also for root; its signal ends a process by default.
+    const QByteArray file = rawPathIn("kept.cfg");
     const QByteArray old(20000, 'k');
-    QVERIFY(writeRaw(path, old));
+    if (existing)
+        QVERIFY(writeBytes(file, old));
+    const QByteArray command = "seta name \"new\"";
 
-    struct rlimit saved;
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tight = saved;
-    tight.rlim_cur = 16;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const auto error = output_file::write(path, QStringLiteral("seta name \"new\""), fixedClock(Instant));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    const QByteArray reason = inChild([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit tight{16, 16};
+        if (::setrlimit(RLIMIT_FSIZE, &tight) != 0)
+            return QByteArray("no file size limit");
+        QElapsedTimer clock;
+        clock.start();
+        const QByteArray reason = reasonOf(output_file::write(QFile::decodeName(file), command, fixedClock(Instant)));
+        sigset_t blocked;
+        ::pthread_sigmask(SIG_SETMASK, nullptr, &blocked);
+        return reason + (clock.elapsed() < 1000 ? "" : " (slow)")
+               + (sigismember(&blocked, SIGXFSZ) == 1 ? " (signal left blocked)" : "");
+    });
+    QCOMPARE(reason, reasonFor(EFBIG));
 
-    QVERIFY(error);
-    QCOMPARE(error->path, path);
-    QCOMPARE(error->reason, qt_error_string(EFBIG));
-    QCOMPARE(readAll(path), old);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{QStringLiteral("kept.cfg")});
+    // The old file whole and no temporary file left; a new file holds what
+    // fitted, as a shell's would.
+    const QMap<QByteArray, QByteArray> expected{
+        {"/kept.cfg", "file: " + (existing ? old : output_file::contents(command, Instant).left(16))}};
+    QCOMPARE(listing(snapshot(QFile::encodeName(m_dir->path()))), listing(expected));
+}
+
+namespace {
+enum Interruption { Kill, RemoveName, ReplaceName };
+}
+
+void TestOutputFile::interruptedReplacement_data()
+{
+    QTest::addColumn<long>("stopAt"); // the system call, by number
+    QTest::addColumn<int>("interruption");
+    QTest::addColumn<QByteArray>("outcome");  // what the child gives back
+    QTest::addColumn<QByteArray>("left");     // what the name holds afterwards; empty: nothing
+
+    const QByteArray old(5000, 'o');
+    QTest::newRow("killed while the new text is written") << long(SYS_write) << int(Kill)
+                                                          << QByteArray("died of signal 9") << old;
+    QTest::newRow("killed while the new text is synced") << long(SYS_fdatasync) << int(Kill)
+                                                         << QByteArray("died of signal 9") << old;
+    QTest::newRow("name removed while the new text is synced")
+        << long(SYS_fdatasync) << int(RemoveName) << reasonFor(ENOENT) << QByteArray();
+    QTest::newRow("name given to another file while the new text is synced")
+        << long(SYS_fdatasync) << int(ReplaceName) << reasonFor(ENOENT) << QByteArray("another program's");
+}
+
+void TestOutputFile::interruptedReplacement()
+{
+    QFETCH(long, stopAt);
+    QFETCH(int, interruption);
+    QFETCH(QByteArray, outcome);
+    QFETCH(QByteArray, left);
+
+    const QByteArray folder = rawPathIn("folder");
+    QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+    const QByteArray file = folder + "/name.cfg";
+    const QByteArray other = rawPathIn("other.cfg");
+    QVERIFY(writeBytes(file, QByteArray(5000, 'o')));
+    QVERIFY(writeBytes(other, "another program's"));
+
+    const QByteArray got = inChild([&]() -> QByteArray {
+        bool done = false;
+        const bool stops = stopAtSystemCalls({stopAt}, [&](const seccomp_data&) {
+            if (!done) {
+                done = true;
+                if (interruption == Kill)
+                    ::kill(::getpid(), SIGKILL);
+                else if (interruption == RemoveName)
+                    ::unlink(file.constData());
+                else
+                    ::rename(other.constData(), file.constData());
+            }
+            return 0;
+        });
+        if (!stops)
+            return "skip: no stops at system calls here: " + QByteArray(std::strerror(errno));
+        return reasonOf(output_file::write(QFile::decodeName(file), QStringLiteral("new"), fixedClock(Instant)));
+    });
+    if (got.startsWith("skip: "))
+        QSKIP(got.constData());
+    QCOMPARE(got, outcome);
+    // No temporary file is left, whole or in part.
+    QMap<QByteArray, QByteArray> expected;
+    if (!left.isEmpty())
+        expected["/name.cfg"] = "file: " + left;
+    QCOMPARE(listing(snapshot(folder)), listing(expected));
+}
+
+void TestOutputFile::folderIsSyncedAfterItChanges_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<bool>("nameless"); // the file system has nameless files (O_TMPFILE)
+    QTest::addColumn<QByteArray>("trace");
+
+    QTest::newRow("replacing a file") << true << true
+                                      << QByteArray("sync temporary, link, rename, sync folder");
+    QTest::newRow("replacing a file where the file system has no nameless files")
+        << true << false << QByteArray("sync temporary, rename, sync folder");
+    QTest::newRow("making a new file") << false << true << QByteArray("sync file, sync folder");
+}
+
+void TestOutputFile::folderIsSyncedAfterItChanges()
+{
+    QFETCH(bool, existing);
+    QFETCH(bool, nameless);
+    QFETCH(QByteArray, trace);
+
+    QCOMPARE(::mkdir(rawPathIn("folder").constData(), 0755), 0);
+    // As a descriptor's link names it.
+    char* resolved = ::realpath(rawPathIn("folder").constData(), nullptr);
+    const QByteArray folder(resolved);
+    ::free(resolved);
+    const QByteArray file = folder + "/name.cfg";
+    if (existing)
+        QVERIFY(writeBytes(file, QByteArray(5000, 'o')));
+
+    // The calls that make the file and its name durable, in their order.
+    const QByteArray got = inChild([&]() -> QByteArray {
+        QByteArrayList calls;
+        std::vector<long> numbers{SYS_openat, SYS_fdatasync, SYS_fsync, SYS_linkat, SYS_renameat2};
+#ifdef SYS_renameat
+        numbers.push_back(SYS_renameat);
+#endif
+        const bool stops = stopAtSystemCalls(numbers, [&](const seccomp_data& call) {
+            const long number = long(call.nr);
+            if (number == SYS_openat)
+                return !nameless && (call.args[2] & O_TMPFILE) == O_TMPFILE ? EOPNOTSUPP : 0;
+            if (number == SYS_fdatasync || number == SYS_fsync) {
+                const QByteArray target = descriptorTarget(long(call.args[0]));
+                calls << QByteArray("sync ") + (target == folder ? "folder" : target == file ? "file" : "temporary");
+            } else {
+                calls << (number == SYS_linkat ? "link" : "rename");
+            }
+            return 0;
+        });
+        if (!stops)
+            return "skip: no stops at system calls here: " + QByteArray(std::strerror(errno));
+        const QByteArray reason =
+            reasonOf(output_file::write(QFile::decodeName(file), QStringLiteral("new"), fixedClock(Instant)));
+        return reason.isEmpty() ? calls.join(", ") : reason;
+    });
+    if (got.startsWith("skip: "))
+        QSKIP(got.constData());
+    QCOMPARE(got, trace);
+    const QMap<QByteArray, QByteArray> expected{{"/name.cfg", "file: " + fileOf("new")}};
+    QCOMPARE(listing(snapshot(folder)), listing(expected));
+}
+
+void TestOutputFile::newFileIsMadeAsAShellMakesIt_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<bool>("throughLink"); // a link to no file yet
+    QTest::addColumn<int>("mode");
+
+    QTest::newRow("umask 022") << 022 << false << 0644;
+    QTest::newRow("umask 077") << 077 << false << 0600;
+    QTest::newRow("umask 002, through a link to no file yet") << 002 << true << 0664;
+}
+
+void TestOutputFile::newFileIsMadeAsAShellMakesIt()
+{
+    QFETCH(int, umask);
+    QFETCH(bool, throughLink);
+    QFETCH(int, mode);
+
+    const QByteArray file = rawPathIn("new.cfg");
+    const QByteArray path = throughLink ? rawPathIn("link") : file;
+    if (throughLink)
+        QCOMPARE(::symlink("new.cfg", path.constData()), 0);
+    const mode_t previous = ::umask(mode_t(umask));
+    const auto error = output_file::write(QFile::decodeName(path), QStringLiteral("new"), fixedClock(Instant));
+    ::umask(previous);
+    QVERIFY2(!error, error ? qPrintable(error->reason) : "");
+
+    QCOMPARE(readBytes(file), fileOf("new"));
+    QCOMPARE(statOf(file).st_mode, mode_t(S_IFREG | mode));
+    if (throughLink)
+        QVERIFY(S_ISLNK(statOf(path).st_mode));
+}
+
+void TestOutputFile::writtenInPlaceWhereAShellWrites_data()
+{
+    QTest::addColumn<QByteArray>("path"); // %fd: the open log's descriptor, %pid: the process, @: the folder
+    QTest::addColumn<bool>("asStdout");   // the log is the process's standard output
+    QTest::addColumn<QByteArray>("readBack");
+
+    // Another descriptor still writes into the log afterwards.
+    const QByteArray log = fileOf("new") + "after";
+    QTest::newRow("/dev/stdout") << QByteArray("/dev/stdout") << true << log;
+    QTest::newRow("/dev/fd/N") << QByteArray("/dev/fd/%fd") << false << log;
+    QTest::newRow("/proc/self/fd/N") << QByteArray("/proc/self/fd/%fd") << false << log;
+    QTest::newRow("/proc/PID/fd/N") << QByteArray("/proc/%pid/fd/%fd") << false << log;
+    QTest::newRow("/proc/thread-self/fd/N") << QByteArray("/proc/thread-self/fd/%fd") << false << log;
+    QTest::newRow("a link to /dev/fd/N") << QByteArray("@/link") << false << log;
+    // A file that takes no sync; the kernel keeps the first 15 bytes.
+    QTest::newRow("/proc/self/comm") << QByteArray("/proc/self/comm") << false
+                                     << fileOf("new").left(15) + '\n';
+}
+
+void TestOutputFile::writtenInPlaceWhereAShellWrites()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(bool, asStdout);
+    QFETCH(QByteArray, readBack);
+
+    if (::access("/dev/stdout", F_OK) != 0 || ::access("/dev/fd", F_OK) != 0)
+        QSKIP("this system has no /dev/stdout or /dev/fd");
+    const QByteArray folder = QFile::encodeName(m_dir->path());
+    const QByteArray log = rawPathIn("log.txt");
+    QVERIFY(writeBytes(log, "before\n"));
+    const ino_t inode = statOf(log).st_ino;
+
+    // As in "( echo before; hueweaver; echo after ) >> log.txt".
+    const QByteArray got = inChild([&]() -> QByteArray {
+        int fd = ::open(log.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        if (asStdout && ::dup2(fd, STDOUT_FILENO) == STDOUT_FILENO)
+            fd = STDOUT_FILENO;
+        QByteArray name = path;
+        name.replace("%fd", QByteArray::number(fd)).replace("%pid", QByteArray::number(::getpid()));
+        name.replace("@", folder);
+        if (name.endsWith("/link") && ::symlink(("/dev/fd/" + QByteArray::number(fd)).constData(), name.constData()) != 0)
+            return "no link";
+        const QByteArray reason =
+            reasonOf(output_file::write(QFile::decodeName(name), QStringLiteral("new"), fixedClock(Instant)));
+        if (::write(fd, "after", 5) != 5)
+            return "the log took no more";
+        const QByteArray readBack = readBytes(name);
+        ::unlink((folder + "/link").constData());
+        return reason + " | " + readBack;
+    });
+    QCOMPARE(got, " | " + readBack);
+    // The log keeps its name and inode, and no other file comes into being.
+    QCOMPARE(statOf(log).st_ino, inode);
+    QCOMPARE(snapshot(folder).keys(), QList<QByteArray>{"/log.txt"});
 }
 
 void TestOutputFile::linksReachWhatTheShellReaches_data()
@@ -560,17 +891,24 @@ void TestOutputFile::ownerModeAndLinksAreKept_data()
     QTest::addColumn<int>("folderGroup"); // -1: as made; else a shared folder (2770) of that group
     QTest::addColumn<bool>("hardLink");
     QTest::addColumn<bool>("attribute");
+    QTest::addColumn<int>("flags");       // inode flags of the file
+    QTest::addColumn<int>("folderFlags"); // inode flags of its folder, which new files there take
     QTest::addColumn<bool>("replaced"); // a new file took the name, rather than the old one written in place
 
-    QTest::newRow("own read-only file") << -1 << 0444 << -1 << false << false << true;
+    QTest::newRow("own read-only file") << -1 << 0444 << -1 << false << false << 0 << 0 << true;
     QTest::newRow("own file, the folder gives new files another group") << -1 << 0640 << int(Nobody) << false
-                                                                        << false << true;
-    QTest::newRow("another user's 0600 file") << int(Nobody) << 0600 << -1 << false << false << false;
-    QTest::newRow("another user's 0444 file") << int(Nobody) << 0444 << -1 << false << false << false;
+                                                                        << false << 0 << 0 << true;
+    QTest::newRow("another user's 0600 file") << int(Nobody) << 0600 << -1 << false << false << 0 << 0 << false;
+    QTest::newRow("another user's 0444 file") << int(Nobody) << 0444 << -1 << false << false << 0 << 0 << false;
     QTest::newRow("another user's 0660 file in a shared group folder")
-        << int(Nobody) << 0660 << int(Nobody) << false << false << false;
-    QTest::newRow("a file with a second hard link") << -1 << 0644 << -1 << true << false << false;
-    QTest::newRow("a file with an extended attribute") << -1 << 0644 << -1 << false << true << false;
+        << int(Nobody) << 0660 << int(Nobody) << false << false << 0 << 0 << false;
+    QTest::newRow("a file with a second hard link") << -1 << 0644 << -1 << true << false << 0 << 0 << false;
+    QTest::newRow("a file with an extended attribute") << -1 << 0644 << -1 << false << true << 0 << 0 << false;
+    QTest::newRow("a file marked nodump") << -1 << 0644 << -1 << false << false << FS_NODUMP_FL << 0 << false;
+    QTest::newRow("a file marked noatime") << -1 << 0644 << -1 << false << false << FS_NOATIME_FL << 0 << false;
+    QTest::newRow("a file marked sync") << -1 << 0644 << -1 << false << false << FS_SYNC_FL << 0 << false;
+    QTest::newRow("a nodump file in a folder that marks new files nodump")
+        << -1 << 0644 << -1 << false << false << FS_NODUMP_FL << FS_NODUMP_FL << true;
 }
 
 void TestOutputFile::ownerModeAndLinksAreKept()
@@ -580,6 +918,8 @@ void TestOutputFile::ownerModeAndLinksAreKept()
     QFETCH(int, folderGroup);
     QFETCH(bool, hardLink);
     QFETCH(bool, attribute);
+    QFETCH(int, flags);
+    QFETCH(int, folderFlags);
     QFETCH(bool, replaced);
 
     if ((owner >= 0 || folderGroup >= 0 || !(mode & 0200)) && !isRoot())
@@ -600,6 +940,14 @@ void TestOutputFile::ownerModeAndLinksAreKept()
         QCOMPARE(::link(file.constData(), other.constData()), 0);
     if (attribute && ::setxattr(file.constData(), "user.hueweaver", "kept", 4, 0) != 0)
         QSKIP("this file system keeps no extended attributes of a user");
+    if (flags && !changeInodeFlags(file, flags))
+        QSKIP("this file system or user cannot set these inode flags");
+    if (folderFlags) {
+        const QByteArray probe = folder + "/probe";
+        if (!changeInodeFlags(folder, folderFlags) || !writeBytes(probe, {})
+            || (inodeFlagsOf(probe) & folderFlags) != folderFlags || ::unlink(probe.constData()) != 0)
+            QSKIP("this file system gives new files no inode flags from their folder");
+    }
     const struct stat before = statOf(file);
 
     const auto error = output_file::write(QFile::decodeName(file), QStringLiteral("new"), fixedClock(Instant));
@@ -615,6 +963,7 @@ void TestOutputFile::ownerModeAndLinksAreKept()
         QCOMPARE(readBytes(other), fileOf("new"));
         QCOMPARE(statOf(other).st_ino, after.st_ino);
     }
+    QCOMPARE(inodeFlagsOf(file) & flags, flags);
     if (attribute) {
         char value[16] = {};
         QCOMPARE(::getxattr(file.constData(), "user.hueweaver", value, sizeof value), ssize_t(4));
@@ -713,22 +1062,37 @@ void TestOutputFile::writesAsAnOrdinaryUser_data()
     QTest::addColumn<bool>("ownFolder"); // the writing user's, else root's
     QTest::addColumn<int>("fileOwner");  // -1: no file yet; else owner and group
     QTest::addColumn<int>("fileMode");
+    QTest::addColumn<bool>("fifo");      // the file is a FIFO
+    QTest::addColumn<int>("protection"); // fs.protected_regular and _fifos; -1: as the system has them
     QTest::addColumn<int>("nameLength"); // 0: a short name
     QTest::addColumn<int>("errorCode");
     QTest::addColumn<bool>("replaced");
 
     const int Root = 0;
     const int User = int(Nobody);
-    QTest::newRow("another user's 0666 file in a sticky folder") << 01777 << false << Root << 0666 << 0 << 0 << false;
-    QTest::newRow("own file in a sticky folder") << 01777 << false << User << 0644 << 0 << 0 << true;
-    QTest::newRow("own file, 250-byte name") << 0755 << true << User << 0644 << 250 << 0 << true;
-    QTest::newRow("own file, 255-byte name") << 0755 << true << User << 0644 << 255 << 0 << true;
-    QTest::newRow("new file, 255-byte name") << 0755 << true << -1 << 0 << 255 << 0 << false;
-    QTest::newRow("own file in a folder that takes no new file") << 0555 << true << User << 0644 << 0 << 0 << false;
-    QTest::newRow("own read-only file") << 0755 << true << User << 0444 << 0 << EACCES << false;
-    QTest::newRow("another user's 0644 file in a sticky folder") << 01777 << false << Root << 0644 << 0 << EACCES
-                                                                 << false;
-    QTest::newRow("new file in another user's folder") << 0755 << false << -1 << 0 << 0 << EACCES << false;
+    const int Other = int(Planter);
+    QTest::newRow("another user's 0666 file in a sticky folder")
+        << 01777 << false << Root << 0666 << false << -1 << 0 << 0 << false;
+    QTest::newRow("own file in a sticky folder") << 01777 << false << User << 0644 << false << -1 << 0 << 0 << true;
+    QTest::newRow("own file, 250-byte name") << 0755 << true << User << 0644 << false << -1 << 250 << 0 << true;
+    QTest::newRow("own file, 255-byte name") << 0755 << true << User << 0644 << false << -1 << 255 << 0 << true;
+    QTest::newRow("new file, 255-byte name") << 0755 << true << -1 << 0 << false << -1 << 255 << 0 << false;
+    QTest::newRow("own file in a folder that takes no new file")
+        << 0555 << true << User << 0644 << false << -1 << 0 << 0 << false;
+    QTest::newRow("own read-only file") << 0755 << true << User << 0444 << false << -1 << 0 << EACCES << false;
+    QTest::newRow("another user's 0644 file in a sticky folder")
+        << 01777 << false << Root << 0644 << false << -1 << 0 << EACCES << false;
+    QTest::newRow("new file in another user's folder") << 0755 << false << -1 << 0 << false << -1 << 0 << EACCES
+                                                       << false;
+    // Planted by a third user, neither the writer nor the folder's owner.
+    QTest::newRow("planted 0666 file in a sticky folder, unprotected")
+        << 01777 << false << Other << 0666 << false << 0 << 0 << 0 << false;
+    QTest::newRow("planted 0666 file in a sticky folder, protected")
+        << 01777 << false << Other << 0666 << false << 1 << 0 << EACCES << false;
+    QTest::newRow("planted FIFO in a sticky folder, unprotected")
+        << 01777 << false << Other << 0666 << true << 0 << 0 << ENXIO << false;
+    QTest::newRow("planted FIFO in a sticky folder, protected")
+        << 01777 << false << Other << 0666 << true << 1 << 0 << EACCES << false;
 }
 
 void TestOutputFile::writesAsAnOrdinaryUser()
@@ -737,12 +1101,26 @@ void TestOutputFile::writesAsAnOrdinaryUser()
     QFETCH(bool, ownFolder);
     QFETCH(int, fileOwner);
     QFETCH(int, fileMode);
+    QFETCH(bool, fifo);
+    QFETCH(int, protection);
     QFETCH(int, nameLength);
     QFETCH(int, errorCode);
     QFETCH(bool, replaced);
 
     if (!isRoot())
         QSKIP("needs root: to set up files of other users and to drop to uid 65534");
+    QByteArrayList saved;
+    const auto restore = qScopeGuard([&] {
+        for (qsizetype i = 0; i < saved.size(); ++i)
+            setKernelSetting(StickyProtections[i], saved[i]);
+    });
+    if (protection >= 0) {
+        for (const char* setting : StickyProtections) {
+            saved << readBytes(setting).trimmed();
+            if (!setKernelSetting(setting, QByteArray::number(protection)))
+                QSKIP(qPrintable(QStringLiteral("%1 cannot be set here").arg(QString::fromLatin1(setting))));
+        }
+    }
     const QByteArray folder = rawPathIn("folder");
     const uid_t folderOwner = ownFolder ? Nobody : 0;
     QCOMPARE(::mkdir(folder.constData(), 0755), 0);
@@ -751,7 +1129,7 @@ void TestOutputFile::writesAsAnOrdinaryUser()
     const QByteArray name = nameLength ? QByteArray(nameLength, 'n') : QByteArray("out.cfg");
     const QByteArray file = folder + '/' + name;
     if (fileOwner >= 0) {
-        QVERIFY(writeBytes(file, "old"));
+        QVERIFY(fifo ? ::mkfifo(file.constData(), 0644) == 0 : writeBytes(file, "old"));
         QCOMPARE(::chown(file.constData(), uid_t(fileOwner), gid_t(fileOwner)), 0);
         QCOMPARE(::chmod(file.constData(), mode_t(fileMode)), 0);
     }
@@ -763,8 +1141,11 @@ void TestOutputFile::writesAsAnOrdinaryUser()
     const QByteArray reason = inChild([&] {
         if (!becomeNobody())
             return QByteArray("could not drop");
-        return reasonOf(output_file::write(QFile::decodeName(file), QStringLiteral("seta name \"x\""),
-                                           fixedClock(Instant)));
+        QElapsedTimer clock;
+        clock.start();
+        const QByteArray reason = reasonOf(
+            output_file::write(QFile::decodeName(file), QStringLiteral("seta name \"x\""), fixedClock(Instant)));
+        return reason + (clock.elapsed() < 1000 ? "" : " (slow)");
     });
     QCOMPARE(reason, reasonFor(errorCode));
     QCOMPARE(listing(snapshot(folder)), listing(expected));
@@ -846,9 +1227,9 @@ void TestOutputFile::immutableFileGivesItsOwnReason()
 {
     const QString path = pathIn(QStringLiteral("immutable.cfg"));
     QVERIFY(writeRaw(path, "old"));
-    if (!chattr("+i", path))
+    if (!makeImmutable(path, true))
         QSKIP("this file system or user cannot make a file immutable");
-    const auto unlock = qScopeGuard([&] { chattr("-i", path); });
+    const auto unlock = qScopeGuard([&] { makeImmutable(path, false); });
 
     const auto error = output_file::write(path, QStringLiteral("new"), fixedClock(Instant));
     QVERIFY(error);

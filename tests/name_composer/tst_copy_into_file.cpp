@@ -20,7 +20,9 @@
 
 #include <cerrno>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace hw;
 using test::fileOf;
@@ -59,6 +61,12 @@ public:
 private:
     QTimer m_poll;
 };
+
+bool isRegularFile(int fd)
+{
+    struct stat buf;
+    return ::fstat(fd, &buf) == 0 && S_ISREG(buf.st_mode);
+}
 
 } // namespace
 
@@ -138,19 +146,25 @@ void TestCopyIntoFile::copyFailureShowsAModalMessageAndChangesNothing_data()
 {
     QTest::addColumn<QString>("path"); // "@" stands for the test's own folder
     QTest::addColumn<int>("errorCode");
+    QTest::addColumn<int>("fileSizeLimit"); // in bytes; 0: none
 
-    QTest::newRow("missing folder") << "@/missing/out.cfg" << ENOENT;
-    QTest::newRow("a folder") << "@/folder" << EISDIR;
-    QTest::newRow("under /proc") << "/proc/hueweaver-test.cfg" << ENOENT;
-    QTest::newRow("full disk") << "/dev/full" << ENOSPC;
-    QTest::newRow("empty path") << QString() << ENOENT;
-    QTest::newRow("a pipe without a reader") << "@/fifo" << ENXIO;
+    QTest::newRow("missing folder") << "@/missing/out.cfg" << ENOENT << 0;
+    QTest::newRow("a folder") << "@/folder" << EISDIR << 0;
+    QTest::newRow("under /proc") << "/proc/hueweaver-test.cfg" << ENOENT << 0;
+    QTest::newRow("full disk") << "/dev/full" << ENOSPC << 0;
+    QTest::newRow("empty path") << QString() << ENOENT << 0;
+    QTest::newRow("a pipe without a reader") << "@/fifo" << ENXIO << 0;
+    // Its signal, at its default here, would end the program.
+    QTest::newRow("a file size limit") << "@/limited.cfg" << EFBIG << 16;
 }
 
 void TestCopyIntoFile::copyFailureShowsAModalMessageAndChangesNothing()
 {
     QFETCH(QString, path);
     QFETCH(int, errorCode);
+    QFETCH(int, fileSizeLimit);
+    if (fileSizeLimit && (isRegularFile(STDOUT_FILENO) || isRegularFile(STDERR_FILENO)))
+        QSKIP("the test's own log is a file here, which the limit would cut short");
     path.replace(QLatin1Char('@'), m_dir->path());
     QVERIFY(QDir().mkpath(pathIn(QStringLiteral("folder"))));
     QCOMPARE(::mkfifo(QFile::encodeName(pathIn(QStringLiteral("fifo"))).constData(), 0644), 0);
@@ -169,7 +183,14 @@ void TestCopyIntoFile::copyFailureShowsAModalMessageAndChangesNothing()
     command->setText(QStringLiteral("edited"));
 
     ModalBoxWatcher watcher;
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    if (fileSizeLimit) {
+        const rlimit tight{rlim_t(fileSizeLimit), saved.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    }
     QTest::mouseClick(test::copyIntoFileButton(form), Qt::LeftButton);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
     QCOMPARE(watcher.seen, 1);
     QCOMPARE(watcher.icon, QMessageBox::Critical);
     QVERIFY(watcher.modality != Qt::NonModal);

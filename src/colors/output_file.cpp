@@ -326,9 +326,10 @@ int replaceWhole(const QByteArray& name, int oldFd, const struct stat& old, cons
             ::unlinkat(folder.get(), tempName.constData(), 0);
     });
 
-    // Same group, exact mode and the inode flags, or no replacement: a folder
-    // may give a new file another group or flags of its own, and the system
-    // may refuse a group or mode bit.
+    // Same group, exact mode and the same inode flags, or no replacement: a
+    // folder may give a new file another group or flags of its own (a new file
+    // takes some of the folder's), and the system may refuse a group or mode
+    // bit.
     struct stat made;
     if (::fstat(temp.get(), &made) != 0)
         return errno;
@@ -339,7 +340,7 @@ int replaceWhole(const QByteArray& name, int oldFd, const struct stat& old, cons
     if (::fstat(temp.get(), &made) != 0)
         return errno;
     if (made.st_uid != old.st_uid || made.st_gid != old.st_gid || made.st_mode != old.st_mode
-        || hasOwnAttributes(temp.get()) || (inodeFlags(oldFd) & ~inodeFlags(temp.get()) & ~LayoutFlags) != 0)
+        || hasOwnAttributes(temp.get()) || ((inodeFlags(oldFd) ^ inodeFlags(temp.get())) & ~LayoutFlags) != 0)
         return WriteInPlace;
 
     // Any failure here (no room, a file size limit) leaves the old file whole.

@@ -909,6 +909,8 @@ void TestOutputFile::ownerModeAndLinksAreKept_data()
     QTest::newRow("a file marked sync") << -1 << 0644 << -1 << false << false << FS_SYNC_FL << 0 << false;
     QTest::newRow("a nodump file in a folder that marks new files nodump")
         << -1 << 0644 << -1 << false << false << FS_NODUMP_FL << FS_NODUMP_FL << true;
+    QTest::newRow("a plain file in a folder that marks new files nodump")
+        << -1 << 0644 << -1 << false << false << 0 << FS_NODUMP_FL << false;
 }
 
 void TestOutputFile::ownerModeAndLinksAreKept()
@@ -963,7 +965,7 @@ void TestOutputFile::ownerModeAndLinksAreKept()
         QCOMPARE(readBytes(other), fileOf("new"));
         QCOMPARE(statOf(other).st_ino, after.st_ino);
     }
-    QCOMPARE(inodeFlagsOf(file) & flags, flags);
+    QCOMPARE(inodeFlagsOf(file) & (flags | folderFlags), flags);
     if (attribute) {
         char value[16] = {};
         QCOMPARE(::getxattr(file.constData(), "user.hueweaver", value, sizeof value), ssize_t(4));

@@ -19,6 +19,10 @@ trap 'stop_x; rm -rf "$tmp"' EXIT
 
 fail() {
   echo "FAIL: $*"
+  if [ -s "$tmp/xvfb.log" ]; then
+    echo "---- the X server's output:"
+    cat "$tmp/xvfb.log"
+  fi
   exit 1
 }
 

@@ -108,11 +108,9 @@ echo "second \"create name\": back in front with the keyboard: $line"
 
 # ---- The window manager's close boxes. With the main window closed, the
 # result window still writes the file: the process runs on.
-is_shown() { visible_windows | grep -qx "$1"; }
-is_gone() { ! is_shown "$1"; }
 wmctrl -i -c "$form1"
 until_true 20 is_gone "$form1" || fail "the main window did not close"
-is_shown "$form2" || fail "closing the main window closed the result window too"
+is_visible "$form2" || fail "closing the main window closed the result window too"
 rm -f "$tmp/out.cfg"
 click_on "$form2" Form2 Command1
 until_true 30 test -s "$tmp/out.cfg" || fail "after the main window closed, the result window wrote no file"

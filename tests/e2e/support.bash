@@ -46,6 +46,10 @@ until_true() {
 # The visible windows of the process, one id a line.
 visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
 
+# is_visible WINDOW / is_gone WINDOW: whether WINDOW is one of them.
+is_visible() { visible_windows | grep -qx "$1"; }
+is_gone() { ! is_visible "$1"; }
+
 # geometry WINDOW: sets X, Y, WIDTH and HEIGHT; fails for a window gone.
 geometry() {
   local shell

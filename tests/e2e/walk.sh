@@ -36,9 +36,6 @@ list_window() {
   return 1
 }
 
-is_visible() { visible_windows | grep -qx "$1"; }
-is_gone() { ! is_visible "$1"; }
-
 # click_to_type WINDOW FORM NAME [DX]: clicks into a box, as click_on does,
 # and waits until the window has the keyboard, so that the keys pressed next
 # go into that box.

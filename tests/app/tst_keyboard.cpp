@@ -4,6 +4,7 @@
 #include "name_composer/name_window.h"
 #include "name_composer/result_window.h"
 #include "support/controls.h"
+#include "support/focus.h"
 #include "support/name_composer.h"
 
 #include <QApplication>
@@ -36,8 +37,6 @@ private slots:
 
 private:
     QWidget* window(int number);
-    static QWidget* named(QWidget* focus);
-    static bool tabTo(QWidget* target);
     static QMap<QString, QString> contents(QWidget* window);
 
     int ended = 0;
@@ -68,32 +67,12 @@ QWidget* TestKeyboard::window(int number)
     return QTest::qWaitForWindowActive(w) ? w : nullptr;
 }
 
-// The named control that holds the focus: an editable list gives it to its
-// edit field, a list box to its viewport.
-QWidget* TestKeyboard::named(QWidget* focus)
-{
-    while (focus && (focus->objectName().isEmpty() || focus->objectName().startsWith(QLatin1String("qt_"))))
-        focus = focus->parentWidget();
-    return focus;
-}
-
-// Presses Tab until `target` has the focus, as a user would get there.
-bool TestKeyboard::tabTo(QWidget* target)
-{
-    for (int i = 0; i < 40; ++i) {
-        if (named(QApplication::focusWidget()) == target)
-            return true;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    return false;
-}
-
 // The text of every box and list in a window, and the entries of its lists.
 QMap<QString, QString> TestKeyboard::contents(QWidget* window)
 {
     QMap<QString, QString> texts;
     for (QLineEdit* box : window->findChildren<QLineEdit*>())
-        texts.insert(named(box)->objectName(), box->text());
+        texts.insert(test::namedControl(box)->objectName(), box->text());
     for (QComboBox* combo : window->findChildren<QComboBox*>())
         texts.insert(combo->objectName() + QStringLiteral(" entries"), QString::number(combo->count()));
     for (QListWidget* list : window->findChildren<QListWidget*>())
@@ -138,7 +117,7 @@ void TestKeyboard::enterClicksTheFocusedButton()
     QVERIFY(w);
     auto* target = test::control<Button>(w, button);
     QVERIFY(target);
-    QVERIFY(tabTo(target));
+    QVERIFY(test::tabTo(target));
     QSignalSpy clicks(target, &QAbstractButton::clicked);
 
     QTest::keyClick(target, Qt::Key(key), modifiers);
@@ -160,7 +139,7 @@ void TestKeyboard::heldEnterClicksOnce()
     QWidget* w = window(3);
     QVERIFY(w);
     Button* add = test::control<Button>(windows->messageWindow(), "Command1");
-    QVERIFY(tabTo(add));
+    QVERIFY(test::tabTo(add));
     QSignalSpy clicks(add, &QAbstractButton::clicked);
     QKeyEvent first(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(add, &first);
@@ -195,17 +174,17 @@ void TestKeyboard::enterElsewhereClicksNothing()
     // Once round the whole Tab order, pressing both Enter keys in every box
     // and list on the way.
     int visited = 0;
-    QWidget* first = named(QApplication::focusWidget());
+    QWidget* first = test::namedControl(QApplication::focusWidget());
     QVERIFY(first);
     do {
         QWidget* focus = QApplication::focusWidget();
-        if (!qobject_cast<Button*>(named(focus))) {
+        if (!qobject_cast<Button*>(test::namedControl(focus))) {
             QTest::keyClick(focus, Qt::Key_Return);
             QTest::keyClick(focus, Qt::Key_Enter, Qt::KeypadModifier);
             ++visited;
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    } while (named(QApplication::focusWidget()) != first && visited < 100);
+    } while (test::namedControl(QApplication::focusWidget()) != first && visited < 100);
 
     QCOMPARE(visited, form == 1 ? 20 : form == 2 ? 2 : 27);
     for (const auto& spy : spies)

@@ -7,6 +7,7 @@
 #include "name_composer/name_window.h"
 #include "support/controls.h"
 #include "support/event_loop.h"
+#include "support/focus.h"
 #include "support/layout_snapshot.h"
 #include "support/pixels.h"
 #include "support/rows.h"
@@ -283,15 +284,7 @@ void TestMessageWindow::tabOrderAndInitialFocus()
         expected << QStringLiteral("Combo%1").arg(k);
     expected << "Combo11" << "ausgabe" << "Command1" << "Command2" << "Command3" << "info" << "Command4" << "Text11"
              << "List1" << "info2" << "List2" << "Command5" << "Text10";
-    for (const QString& name : expected) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* focus = QApplication::focusWidget();
-        // An editable list gives the focus to its edit field, a list box to itself.
-        while (focus && (focus->objectName().isEmpty() || focus->objectName().startsWith(QLatin1String("qt_"))))
-            focus = focus->parentWidget();
-        QVERIFY(focus);
-        QCOMPARE(focus->objectName(), name);
-    }
+    QCOMPARE(test::tabWalk(int(expected.size())), expected);
 }
 
 void TestMessageWindow::bindCommand_data()

@@ -5,6 +5,7 @@
 #include "name_composer/name_window.h"
 #include "support/controls.h"
 #include "support/event_loop.h"
+#include "support/focus.h"
 #include "support/layout_snapshot.h"
 #include "support/pixels.h"
 #include "support/verify.h"
@@ -115,15 +116,7 @@ void TestNameWindow::tabOrderAndInitialFocus()
     for (int k = 1; k <= 10; ++k)
         expected << QStringLiteral("Text%1").arg(k);
     expected << "Command1" << "Command2" << "Command3" << "Combo1";
-    for (const QString& name : expected) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* focus = QApplication::focusWidget();
-        // An editable list gives the focus to its edit field.
-        while (focus && focus->objectName().isEmpty())
-            focus = focus->parentWidget();
-        QVERIFY(focus);
-        QCOMPARE(focus->objectName(), name);
-    }
+    QCOMPARE(test::tabWalk(int(expected.size())), expected);
 }
 
 void TestNameWindow::typingAtTheStartReplacesThePrompt()

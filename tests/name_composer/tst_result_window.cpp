@@ -3,6 +3,7 @@
 #include "controls/system_colours.h"
 #include "name_composer/result_window.h"
 #include "support/controls.h"
+#include "support/focus.h"
 #include "support/layout_snapshot.h"
 #include "support/pixels.h"
 #include "support/verify.h"
@@ -77,10 +78,8 @@ void TestResultWindow::tabOrderAndInitialFocus()
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
     QCOMPARE(QApplication::focusWidget(), child("Text1"));
-    for (const char* name : {"path", "Command1", "Text1"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), child(QString::fromLatin1(name)));
-    }
+    const QStringList expected = {"path", "Command1", "Text1"};
+    QCOMPARE(test::tabWalk(int(expected.size())), expected);
 }
 
 void TestResultWindow::textBoxesHaveNoLengthLimit()

@@ -1,11 +1,13 @@
 #include "colors/colour_table.h"
 #include "colors/composition.h"
+#include "support/texts.h"
 
 #include <QTest>
 
 #include <initializer_list>
 
 using namespace hw;
+using test::runningCaptions;
 
 using Colours = std::array<Colour, PartRowCount>;
 Q_DECLARE_METATYPE(hw::PartRows)
@@ -68,20 +70,6 @@ QStringList captions(const Preview& preview)
     QStringList list;
     for (const PreviewLayer& layer : preview)
         list << layer.caption;
-    return list;
-}
-
-// The captions of a fill, from the parts of rows 1..10.
-QStringList runningCaptions(std::initializer_list<const char*> parts)
-{
-    QStringList list;
-    QString running;
-    auto it = parts.begin();
-    for (int k = 0; k < PartRowCount; ++k) {
-        if (it != parts.end())
-            running += QString::fromUtf8(*it++);
-        list << running;
-    }
     return list;
 }
 

@@ -11,6 +11,7 @@
 #include "support/output_file.h"
 #include "support/pixels.h"
 #include "support/rows.h"
+#include "support/texts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -41,18 +42,6 @@ QString millionCharacterPart(int k)
     part.front() = QChar(u'0' + k);
     part.back() = QChar(u'0' + k);
     return part;
-}
-
-// The part rows' texts run together, as the preview label of row k shows them.
-QStringList runningCaptions(const QStringList& parts)
-{
-    QStringList captions;
-    QString running;
-    for (int k = 0; k < 10; ++k) {
-        running += parts.value(k);
-        captions << running;
-    }
-    return captions;
 }
 
 bool isInk(const QColor& pixel, const QColor& background)
@@ -190,7 +179,7 @@ void TestHardInput::millionCharacterPartsPastedAndComposed()
     QCOMPARE(test::commandBox(result)->text().size(), 12 + 6 + 10'000'000);
     QVERIFY(test::commandBox(result)->text() == command); // QCOMPARE would print ten million characters
 
-    const QStringList captions = runningCaptions(parts);
+    const QStringList captions = test::runningCaptions(parts);
     const quint32 designed = colours::DefaultLabelText.value();
     const quint32 desktop = colours::Desktop.value();
     const quint32 colours[10] = {Red, Red, Red, desktop, desktop, designed, 0x00004000u, 0x00004000u,
@@ -254,7 +243,7 @@ void TestHardInput::charactersStayLiteral()
 
     const QString command = QStringLiteral("seta name ") + body;
     QCOMPARE(test::commandBox(result)->text(), command);
-    QCOMPARE(test::previewCaptions(result), runningCaptions(parts));
+    QCOMPARE(test::previewCaptions(result), test::runningCaptions(parts));
     for (qsizetype k = 0; k < parts.size(); ++k)
         QCOMPARE(test::partBox(main, k + 1)->text(), parts[k]);
 
@@ -279,7 +268,7 @@ void TestHardInput::messageWindowKeepsThemLiteral()
     test::setRows(messages, {"01 red", "03 yellow"}, parts);
 
     test::call(messages, handler::CreateMessage);
-    QCOMPARE(test::previewCaptions(messages), runningCaptions(parts));
+    QCOMPARE(test::previewCaptions(messages), test::runningCaptions(parts));
     QCOMPARE(test::previewLabel(messages, 1)->foreColour().value(), Red);
     QCOMPARE(test::previewLabel(messages, 2)->foreColour().value(), Yellow);
 

@@ -1,4 +1,5 @@
 #include "colors/colour_table.h"
+#include "support/texts.h"
 
 #include <QStringList>
 #include <QTest>
@@ -13,6 +14,7 @@ private slots:
     void selectRow_data();
     void selectRow();
     void fillAppendsLabelsInOrder();
+    void noColourPrompt();
 };
 
 void TestColourTable::rows_data()
@@ -102,7 +104,7 @@ void TestColourTable::selectRow_data()
     QTest::newRow("lightblue alone") << "lightblue" << 0 << false;
     QTest::newRow("dodgerblue") << "10 dodgerblue" << 10 << false;
     QTest::newRow("empty") << "" << 0 << true;
-    QTest::newRow("prompt") << "- select a color -" << 0 << true;
+    QTest::newRow("prompt") << test::ColourPrompt << 0 << true;
     QTest::newRow("prompt without closing dash") << "- select a color" << 0 << false;
     QTest::newRow("prompt with capital S") << "- Select a color -" << 0 << false;
     QTest::newRow("key prompt") << "- select a key -" << 0 << false;
@@ -136,6 +138,13 @@ void TestColourTable::fillAppendsLabelsInOrder()
     QCOMPARE(colourRow(10).preview, colours::Desktop);
     QVERIFY(colourRow(10).preview.isSystem());
     QCOMPARE(colourRow(10).preview.systemIndex(), 1);
+}
+
+// The prompt the program puts in its lists is the text the tests expect
+// there: the tests compare with their own copy, never with this constant.
+void TestColourTable::noColourPrompt()
+{
+    QCOMPARE(NoColourPrompt, test::ColourPrompt);
 }
 
 QTEST_APPLESS_MAIN(TestColourTable)

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 using namespace hw;
+using test::ColourPrompt;
 using test::runningCaptions;
 
 using Colours = std::array<Colour, PartRowCount>;
@@ -17,8 +18,8 @@ namespace {
 
 struct RowSet {
     int row; // 1..10
-    const char* colour;
-    const char* part;
+    QString colour;
+    QString part;
 };
 
 // Rows as a composer finds them untouched: the prompt and an empty part,
@@ -27,9 +28,9 @@ PartRows rows(std::initializer_list<RowSet> set = {})
 {
     PartRows result;
     for (PartRow& row : result)
-        row = {NoColourPrompt, QString()};
+        row = {ColourPrompt, QString()};
     for (const RowSet& s : set)
-        result[std::size_t(s.row - 1)] = {QString::fromUtf8(s.colour), QString::fromUtf8(s.part)};
+        result[std::size_t(s.row - 1)] = {s.colour, s.part};
     return result;
 }
 
@@ -114,10 +115,10 @@ void TestComposition::workedExamples_data()
         << pieces({"seta name ", "\"", "^1", "XYZ", "^7", "YourNameHere", "\""}) << 31;
     QTest::newRow("nothing set") << rows() << pieces({"seta name ", "\"", "\""}) << 12;
     QTest::newRow("two parts without colour")
-        << rows({{1, "- select a color -", "XYZ"}, {2, "- select a color -", "YourNameHere"}})
+        << rows({{1, ColourPrompt, "XYZ"}, {2, ColourPrompt, "YourNameHere"}})
         << pieces({"seta name ", "\"", "XYZ", "YourNameHere", "\""}) << 27;
     QTest::newRow("colour with empty part, then part without colour")
-        << rows({{3, "03 yellow", ""}, {4, "- select a color -", "Jack"}})
+        << rows({{3, "03 yellow", ""}, {4, ColourPrompt, "Jack"}})
         << pieces({"seta name ", "\"", "^3", "Jack", "\""}) << 18;
     QTest::newRow("last row only") << rows({{10, "24 lightblue", "A"}})
                                    << pieces({"seta name ", "\"", "^y", "A", "\""}) << 15;
@@ -165,7 +166,7 @@ void TestComposition::textsThatSelectNoRowAddNoCode_data()
 {
     QTest::addColumn<QString>("colourText");
 
-    QTest::newRow("prompt") << NoColourPrompt;
+    QTest::newRow("prompt") << ColourPrompt;
     QTest::newRow("empty") << QString();
     QTest::newRow("other case") << "01 Red";
     QTest::newRow("extra blank") << "01  red";
@@ -204,7 +205,7 @@ void TestComposition::partsGoInUnchanged()
     QFETCH(QString, part);
 
     PartRows input = rows({{1, "01 red", ""}});
-    input[1] = {NoColourPrompt, part};
+    input[1] = {ColourPrompt, part};
     input[2] = {QStringLiteral("07 white"), part};
     QCOMPARE(composeCommand(NamePrefix, Quote, input), QStringLiteral("seta name \"^1") + part + QStringLiteral("^7")
                                                            + part + QStringLiteral("\""));
@@ -228,11 +229,11 @@ void TestComposition::previewFill_data()
     const Colours marked = markedColours();
 
     QTest::newRow("worked example")
-        << rows({{1, "01 red", "XYZ"}, {2, "03 yellow", "YourNameHere"}, {3, "- select a color -", "Jack"}})
+        << rows({{1, "01 red", "XYZ"}, {2, "03 yellow", "YourNameHere"}, {3, ColourPrompt, "Jack"}})
         << allColours(0x00E6E6E6) << runningCaptions({"XYZ", "YourNameHere", "Jack"})
         << colourList({red, yellow, yellow}, yellow);
     QTest::newRow("worked example, row 1 without colour")
-        << rows({{1, "- select a color -", "XYZ"}, {2, "03 yellow", "YourNameHere"}, {3, "- select a color -", "Jack"}})
+        << rows({{1, ColourPrompt, "XYZ"}, {2, "03 yellow", "YourNameHere"}, {3, ColourPrompt, "Jack"}})
         << allColours(0x00E6E6E6) << runningCaptions({"XYZ", "YourNameHere", "Jack"})
         << colourList({white, yellow, yellow}, yellow);
     QTest::newRow("all rows as designed") << rows() << marked << runningCaptions({}) << colourList({}, white);
@@ -242,10 +243,10 @@ void TestComposition::previewFill_data()
     QTest::newRow("only row 1") << rows({{1, "13 limegreen", "A"}}) << marked << runningCaptions({"A"})
                                 << colourList({lime}, lime);
     QTest::newRow("colour with empty part still passes its colour down")
-        << rows({{1, "01 red", "A"}, {2, "13 limegreen", ""}, {3, "- select a color -", "B"}}) << marked
+        << rows({{1, "01 red", "A"}, {2, "13 limegreen", ""}, {3, ColourPrompt, "B"}}) << marked
         << runningCaptions({"A", "", "B"}) << colourList({red, lime, lime}, lime);
     QTest::newRow("other text keeps the label's colour, and rows below copy it")
-        << rows({{1, "01 red", "A"}, {2, "01 Red", "B"}, {3, "- select a color -", "C"}, {4, "03 yellow", "D"}})
+        << rows({{1, "01 red", "A"}, {2, "01 Red", "B"}, {3, ColourPrompt, "C"}, {4, "03 yellow", "D"}})
         << marked << runningCaptions({"A", "B", "C", "D"})
         << colourList({red, marked[1].value(), marked[1].value(), yellow}, yellow);
     QTest::newRow("other text in row 1") << rows({{1, "red", "A"}}) << marked << runningCaptions({"A"})
@@ -268,7 +269,7 @@ void TestComposition::previewFill_data()
         << rows({{1, "01 red", "A"}, {2, "10 dodgerblue", "B"}, {3, "", "C"}}) << marked
         << runningCaptions({"A", "B", "C"}) << colourList({red, 0x80000001}, 0x80000001);
     QTest::newRow("kept system colour copied unchanged")
-        << rows({{1, "dodgerblue", "A"}, {2, "- select a color -", "B"}}) << allColours(0x80000005)
+        << rows({{1, "dodgerblue", "A"}, {2, ColourPrompt, "B"}}) << allColours(0x80000005)
         << runningCaptions({"A", "B"}) << colourList({0x80000005, 0x80000005}, 0x80000005);
     QTest::newRow("caret codes shown as typed")
         << rows({{1, "01 red", "^3a"}, {2, "02 olivegreen", "^"}}) << marked << runningCaptions({"^3a", "^"})

@@ -11,6 +11,7 @@
 #include "controls/line.h"
 #include "controls/text_box.h"
 #include "support/accessible_events.h"
+#include "support/texts.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -114,7 +115,7 @@ void TestAccessible::boxesAreNamedAfterTheirLabels()
     auto* part = new Label(&window);
     part->setCaption(QStringLiteral("part3"));
     auto* list = new ComboBox(&window);
-    list->setEditText(QStringLiteral("- select a color -"));
+    list->setEditText(test::ColourPrompt);
     auto* box = new TextBox(&window);
 
     nameAfterLabels(list, {colour, part});
@@ -134,13 +135,13 @@ void TestAccessible::colourListValueIsItsText()
     auto* list = new ComboBox(&window);
     list->setAccessibleName(QStringLiteral("color, part1"));
     list->addItem(QStringLiteral("01 red"));
-    list->setEditText(QStringLiteral("- select a color -"));
+    list->setEditText(test::ColourPrompt);
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list);
-    QCOMPARE(read->text(QAccessible::Value), QStringLiteral("- select a color -"));
+    QCOMPARE(read->text(QAccessible::Value), test::ColourPrompt);
 
     // Typed or picked, the text is the value and the name stays.
     QTest::keyClicks(list->lineEdit(), QStringLiteral("x"));
-    QCOMPARE(read->text(QAccessible::Value), QStringLiteral("- select a color -x"));
+    QCOMPARE(read->text(QAccessible::Value), test::ColourPrompt + QLatin1Char('x'));
     list->setCurrentIndex(0);
     QCOMPARE(read->text(QAccessible::Value), QStringLiteral("01 red"));
     QCOMPARE(read->text(QAccessible::Name), QStringLiteral("color, part1"));

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "controls/combo_box.h"
+#include "support/texts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,7 +16,6 @@ using namespace hw;
 namespace {
 
 const QStringList Entries = {"01 red", "02 olivegreen", "03 yellow", "04 midnightblue", "05 cyan"};
-const QString Prompt = QStringLiteral("- select a color -");
 
 } // namespace
 
@@ -49,7 +49,7 @@ void TestComboBox::init()
     window = std::make_unique<QWidget>();
     combo = new ComboBox(window.get());
     combo->setGeometry(0, 0, 200, 20);
-    combo->setEditText(Prompt);
+    combo->setEditText(test::ColourPrompt);
     for (const QString& entry : Entries)
         combo->addItem(entry);
     window->show();
@@ -65,7 +65,7 @@ void TestComboBox::cleanup()
 // Picks an entry the way a user does: Down from the top of the list.
 void TestComboBox::pickWithKeys(int index)
 {
-    combo->setEditText(Prompt);
+    combo->setEditText(test::ColourPrompt);
     for (int i = 0; i <= index; ++i)
         QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(combo->currentText(), Entries[index]);
@@ -81,7 +81,8 @@ void TestComboBox::positionFollowsText_data()
 
     // Where "05 cyan" was picked before, a text that is no entry leaves no
     // entry current: Down goes to the first, not to the one after the old pick.
-    QTest::newRow("prompt set by the program") << "setEditText" << Prompt << Prompt << -1 << "01 red";
+    QTest::newRow("prompt set by the program")
+        << "setEditText" << test::ColourPrompt << test::ColourPrompt << -1 << "01 red";
     QTest::newRow("empty text set by the program") << "setCurrentText" << "" << "" << -1 << "01 red";
     QTest::newRow("entry set by the program") << "setEditText" << "03 yellow" << "03 yellow" << 2
                                               << "04 midnightblue";
@@ -182,7 +183,7 @@ void TestComboBox::popupHighlightsTheMatchOrNothing()
 
     // The prompt put back by the program: nothing is highlighted, and the
     // first Down in the open list goes to the first entry.
-    combo->setEditText(Prompt);
+    combo->setEditText(test::ColourPrompt);
     open();
     QVERIFY(!view->currentIndex().isValid());
     QVERIFY(view->selectionModel()->selectedIndexes().isEmpty());
@@ -217,7 +218,7 @@ void TestComboBox::wheelStepsOnlyWithFocus_data()
     QTest::addColumn<bool>("focused");
     QTest::addColumn<QString>("expected");
     QTest::newRow("focused: two steps down pick the second entry") << true << Entries[1];
-    QTest::newRow("unfocused: a passing scroll changes nothing") << false << Prompt;
+    QTest::newRow("unfocused: a passing scroll changes nothing") << false << test::ColourPrompt;
 }
 
 // A wheel over the box reaches it through its edit field, which passes it on

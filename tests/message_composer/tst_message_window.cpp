@@ -12,6 +12,7 @@
 #include "support/pixels.h"
 #include "support/rows.h"
 #include "support/text_box.h"
+#include "support/texts.h"
 #include "support/verify.h"
 #include "support/window_fixture.h"
 
@@ -31,7 +32,6 @@ namespace handler = hw::test::handler;
 
 namespace {
 
-const QString Prompt = QStringLiteral("- select a color -");
 const QString KeyPrompt = QStringLiteral("- select a key -");
 constexpr quint32 Red = 0x000000FFu;
 constexpr quint32 Yellow = 0x0000FFFFu;
@@ -119,7 +119,7 @@ void TestMessageWindow::cleanup()
 
 void TestMessageWindow::setRows(const QStringList& colours, const QStringList& parts)
 {
-    test::setRows(form, padded(colours, Prompt), padded(parts, QString()));
+    test::setRows(form, padded(colours, test::ColourPrompt), padded(parts, QString()));
 }
 
 void TestMessageWindow::showForm()
@@ -316,7 +316,7 @@ void TestMessageWindow::bindCommand_data()
         << QStringList{"", "one", "two", "three", "four"}
         << q("bind TAB \"^gone^gtwothreefour\"") << 30;
     QTest::newRow("carets and quotes in parts unchanged")
-        << "F2" << QStringList{"- select a color -", "07 white"} << QStringList{"^1a\"", " b "}
+        << "F2" << QStringList{test::ColourPrompt, "07 white"} << QStringList{"^1a\"", " b "}
         << q("bind F2 \"^1a\"^7 b \"") << 19;
 }
 
@@ -420,7 +420,7 @@ void TestMessageWindow::preview_data()
     QTest::newRow("row 1 red, the rest without colour") << QStringList{} << QStringList{"01 red"}
                                                         << QStringList{"a", "b", "c"} << stack({Red});
     QTest::newRow("white, yellow, emptied list")
-        << QStringList{} << QStringList{Prompt, "03 yellow", ""} << QStringList{"a", "b", "c"}
+        << QStringList{} << QStringList{test::ColourPrompt, "03 yellow", ""} << QStringList{"a", "b", "c"}
         << stack({White, Yellow});
     QTest::newRow("typed text on the first click keeps the default")
         << QStringList{} << QStringList{"01 red", "yellow"} << QStringList{"a", "b", "c"} << stack({Red, plain});
@@ -456,7 +456,7 @@ void TestMessageWindow::preview()
 void TestMessageWindow::previewPaintsEachPartInItsRowColour()
 {
     showForm();
-    setRows({"01 red", "03 yellow", Prompt}, {"MMMM", "MMMM", "MMMM"});
+    setRows({"01 red", "03 yellow", test::ColourPrompt}, {"MMMM", "MMMM", "MMMM"});
     QTest::mouseClick(child("Command2"), Qt::LeftButton);
 
     auto* top = child<Label>("X1");
@@ -784,7 +784,7 @@ void TestMessageWindow::resetChangesOnlyItsTexts()
     const QString empty = test::layout::quoted(QString());
     for (int k = 1; k <= 10; ++k) {
         expected[QStringLiteral("Text%1.text").arg(k)] = empty;
-        expected[QStringLiteral("Combo%1.text").arg(k)] = test::layout::quoted(Prompt);
+        expected[QStringLiteral("Combo%1.text").arg(k)] = test::layout::quoted(test::ColourPrompt);
     }
     expected[QStringLiteral("Text11.text")] = empty;
     expected[QStringLiteral("Combo11.text")] = test::layout::quoted(KeyPrompt);
@@ -819,7 +819,7 @@ void TestMessageWindow::resetReturnsListPositionsToTheTop()
     QCOMPARE(keys->currentText(), QStringLiteral("F1"));
 
     QTest::mouseClick(child("Command3"), Qt::LeftButton);
-    QCOMPARE(colours->currentText(), Prompt);
+    QCOMPARE(colours->currentText(), test::ColourPrompt);
     QCOMPARE(keys->currentText(), KeyPrompt);
 
     // The open list highlights nothing, as the box shows the prompt.
@@ -827,7 +827,7 @@ void TestMessageWindow::resetReturnsListPositionsToTheTop()
     QVERIFY(QTest::qWaitForWindowExposed(colours->view()->window()));
     QVERIFY(colours->view()->selectionModel()->selectedIndexes().isEmpty());
     colours->hidePopup();
-    QCOMPARE(colours->currentText(), Prompt);
+    QCOMPARE(colours->currentText(), test::ColourPrompt);
 
     // Down goes to the first entry, not to the one after the old pick.
     pressDown(colours, 1);

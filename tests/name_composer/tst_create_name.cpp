@@ -10,6 +10,7 @@
 #include "support/pixels.h"
 #include "support/rows.h"
 #include "support/text_box.h"
+#include "support/texts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -72,7 +73,7 @@ void TestCreateName::commandBeforeTheTickPreviewAfter_data()
 
     const quint32 white = 0x00FFFFFF, red = 0x000000FF, yellow = 0x0000FFFF, designed = 0x00E6E6E6;
     QTest::newRow("red and yellow, then no colour")
-        << QStringList{"01 red", "03 yellow", "- select a color -"} << QStringList{"XYZ", "YourNameHere", "Jack"}
+        << QStringList{"01 red", "03 yellow", test::ColourPrompt} << QStringList{"XYZ", "YourNameHere", "Jack"}
         << "seta name \"^1XYZ^3YourNameHereJack\"" << "XYZYourNameHereJack"
         << QList<quint32>{red, yellow, yellow, yellow, yellow, yellow, yellow, yellow, yellow, yellow};
     QTest::newRow("rows as designed") << QStringList{} << QStringList{} << "seta name \"\"" << ""
@@ -269,16 +270,16 @@ void TestCreateName::eachPartIsPaintedInItsRowsColour_data()
 
     const QColor red(255, 0, 0), yellow(255, 255, 0), white(255, 255, 255), lime(0, 255, 0);
     QTest::newRow("red, yellow, yellow by fallback")
-        << QStringList{"01 red", "03 yellow", "- select a color -"} << QStringList{"XYZ", "YourNameHere", "Jack"}
+        << QStringList{"01 red", "03 yellow", test::ColourPrompt} << QStringList{"XYZ", "YourNameHere", "Jack"}
         << QList<QColor>{red, yellow, yellow};
     QTest::newRow("white by fallback, then yellow")
-        << QStringList{"- select a color -", "03 yellow", "- select a color -"}
+        << QStringList{test::ColourPrompt, "03 yellow", test::ColourPrompt}
         << QStringList{"XYZ", "YourNameHere", "Jack"} << QList<QColor>{white, yellow, yellow};
     QTest::newRow("desktop colour, passed down")
         << QStringList{"10 dodgerblue", "", "13 limegreen"} << QStringList{"AB", "CD", "EF"}
         << QList<QColor>{resolve(colours::Desktop), resolve(colours::Desktop), lime};
     QTest::newRow("colour with empty part colours the next part")
-        << QStringList{"01 red", "13 limegreen", "- select a color -"} << QStringList{"AB", "", "CD"}
+        << QStringList{"01 red", "13 limegreen", test::ColourPrompt} << QStringList{"AB", "", "CD"}
         << QList<QColor>{red, lime};
     QTest::newRow("other text keeps the default colour")
         << QStringList{"01 Red", "01 red"} << QStringList{"MM", "WW"}

@@ -30,7 +30,6 @@ namespace handler = hw::test::handler;
 
 namespace {
 
-const QString Prompt = QStringLiteral("- select a color -");
 constexpr quint32 Red = 0x000000FFu;
 constexpr quint32 Yellow = 0x0000FFFFu;
 
@@ -163,8 +162,9 @@ void TestHardInput::millionCharacterPartsPastedAndComposed()
         parts << millionCharacterPart(k);
     // A colour, two rows that inherit it, the desktop colour passed down, a
     // typed text that keeps the designed colour, and a colour at the end.
-    const QStringList colourTexts = {"01 red", Prompt, "", "10 dodgerblue", Prompt,
-                                     "Red",    "24 lightblue", Prompt, Prompt, Prompt};
+    const QString& prompt = test::ColourPrompt;
+    const QStringList colourTexts = {"01 red", prompt, "", "10 dodgerblue", prompt,
+                                     "Red",    "24 lightblue", prompt, prompt, prompt};
     QVERIFY2(pasteRows(colourTexts, parts), "a part was not pasted whole");
     for (int k = 0; k < 10; ++k)
         QCOMPARE(test::partBox(main, k + 1)->text().size(), 1'000'000);
@@ -418,7 +418,7 @@ void TestHardInput::unencodableCharactersAreReplaced_data()
     QTest::newRow("halves in two rows without colours join into one character")
         << QStringList{} << QStringList{QString(high), QString(low)} << QByteArray("seta name \"\xF0\x9F\x98\x80\"");
     QTest::newRow("halves parted by a caret code stay lone")
-        << QStringList{Prompt, "01 red"} << QStringList{QString(high), QString(low)}
+        << QStringList{test::ColourPrompt, "01 red"} << QStringList{QString(high), QString(low)}
         << QByteArray("seta name \"\xEF\xBF\xBD^1\xEF\xBF\xBD\"");
 }
 

@@ -6,6 +6,7 @@
 #include "controls/window_setup.h"
 #include "name_composer/name_window.h"
 #include "support/name_composer.h"
+#include "support/texts.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -19,7 +20,6 @@ namespace handler = hw::test::handler;
 
 namespace {
 
-const QString Prompt = QStringLiteral("- select a color -");
 const QString Banner = QStringLiteral("SiLk PeNgUiNs Rulez");
 
 constexpr quint32 Highlight = 0x000000C0u;  // the banner's fore colour
@@ -108,7 +108,7 @@ void TestLongRun::titleAnimationAndDemoSideBySide()
                 QVERIFY(test::demoBanner(form)->isHidden());
                 QVERIFY(!test::demoTimer(form)->isActive());
                 for (int row = 1; row <= 2; ++row) {
-                    QCOMPARE(test::colourList(form, row)->currentText(), Prompt);
+                    QCOMPARE(test::colourList(form, row)->currentText(), test::ColourPrompt);
                     QCOMPARE(test::partBox(form, row)->text(), QString());
                     QCOMPARE(test::colourList(form, row)->backColour().value(), WindowBack);
                     QCOMPARE(test::partBox(form, row)->backColour().value(), WindowBack);
@@ -155,7 +155,7 @@ void TestLongRun::titleAnimationAndDemoSideBySide()
     QCOMPARE(test::partBox(form, 2)->backColour().value(), Highlight);
     QCOMPARE(test::createNameButton(form)->backColour().value(), Selection);
     for (int row = 3; row <= 10; ++row) {
-        QCOMPARE(test::colourList(form, row)->currentText(), Prompt);
+        QCOMPARE(test::colourList(form, row)->currentText(), test::ColourPrompt);
         QCOMPARE(test::partBox(form, row)->text(), QString());
     }
 

@@ -8,6 +8,7 @@
 #include "support/focus.h"
 #include "support/layout_snapshot.h"
 #include "support/pixels.h"
+#include "support/texts.h"
 #include "support/verify.h"
 #include "support/window_fixture.h"
 
@@ -124,13 +125,13 @@ void TestNameWindow::typingAtTheStartReplacesThePrompt()
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
     auto* combo = child<ComboBox>("Combo1");
-    QCOMPARE(combo->lineEdit()->selectedText(), QStringLiteral("- select a color -"));
+    QCOMPARE(combo->lineEdit()->selectedText(), test::ColourPrompt);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
     QCOMPARE(combo->currentText(), QStringLiteral("abc"));
     QCOMPARE(combo->count(), 26);
     for (int k = 2; k <= 10; ++k)
         QCOMPARE(child<ComboBox>(qPrintable(QStringLiteral("Combo%1").arg(k)))->currentText(),
-                 QStringLiteral("- select a color -"));
+                 test::ColourPrompt);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "name_composer/name_window.h"
 #include "support/name_composer.h"
 #include "support/pixels.h"
+#include "support/texts.h"
 #include "support/window_fixture.h"
 
 #include <QImage>
@@ -24,8 +25,6 @@ constexpr quint32 Highlight = 0x000000C0u;  // the banner's fore colour
 constexpr quint32 White = 0x00FFFFFFu;      // Combo1 before its first run
 constexpr quint32 WindowBack = 0x80000005u; // lists and boxes otherwise
 constexpr quint32 Selection = 0x8000000Du;  // the buttons
-
-const QString Prompt = QStringLiteral("- select a color -");
 
 } // namespace
 
@@ -184,18 +183,19 @@ void TestSideMenu::demoScript_data()
 
     const QString Y = QStringLiteral("03 yellow");
     const QString S = QStringLiteral("12 skyblue");
+    const QString P = test::ColourPrompt;
     const quint32 H = Highlight, W = White, B = WindowBack, C = Selection;
     auto row = [](int tick) -> QTestData& { return QTest::newRow(qPrintable(QStringLiteral("tick %1").arg(tick))) << tick; };
     //                                                                          backs: Combo1 Text1 Combo2 Text2 Cmd1
-    row(1)  << Prompt << ""     << Prompt << ""    << W << B << B << B << C << true << "1"  << true;
-    row(2)  << Prompt << ""     << Prompt << ""    << W << B << B << B << C << true << "2"  << true;
-    row(3)  << Prompt << ""     << Prompt << ""    << W << B << B << B << C << true << "3"  << true;
-    row(4)  << Y      << ""     << Prompt << ""    << H << B << B << B << C << true << "4"  << true;
-    row(5)  << Y      << "J"    << Prompt << ""    << B << H << B << B << C << true << "5"  << true;
-    row(6)  << Y      << "Ja"   << Prompt << ""    << B << H << B << B << C << true << "6"  << true;
-    row(7)  << Y      << "Jac"  << Prompt << ""    << B << H << B << B << C << true << "7"  << true;
-    row(8)  << Y      << "Jack" << Prompt << ""    << B << H << B << B << C << true << "8"  << true;
-    row(9)  << Y      << "Jack" << Prompt << ""    << B << H << B << B << C << true << "9"  << true;
+    row(1)  << P      << ""     << P      << ""    << W << B << B << B << C << true << "1"  << true;
+    row(2)  << P      << ""     << P      << ""    << W << B << B << B << C << true << "2"  << true;
+    row(3)  << P      << ""     << P      << ""    << W << B << B << B << C << true << "3"  << true;
+    row(4)  << Y      << ""     << P      << ""    << H << B << B << B << C << true << "4"  << true;
+    row(5)  << Y      << "J"    << P      << ""    << B << H << B << B << C << true << "5"  << true;
+    row(6)  << Y      << "Ja"   << P      << ""    << B << H << B << B << C << true << "6"  << true;
+    row(7)  << Y      << "Jac"  << P      << ""    << B << H << B << B << C << true << "7"  << true;
+    row(8)  << Y      << "Jack" << P      << ""    << B << H << B << B << C << true << "8"  << true;
+    row(9)  << Y      << "Jack" << P      << ""    << B << H << B << B << C << true << "9"  << true;
     row(10) << Y      << "Jack" << S      << ""    << B << B << H << B << C << true << "10" << true;
     row(11) << Y      << "Jack" << S      << "A"   << B << B << B << H << C << true << "11" << true;
     row(12) << Y      << "Jack" << S      << "AS"  << B << B << B << H << C << true << "12" << true;
@@ -206,7 +206,7 @@ void TestSideMenu::demoScript_data()
     row(17) << Y      << "Jack" << S      << "ASS" << B << B << B << B << H << true << "17" << true;
     row(18) << Y      << "Jack" << S      << "ASS" << B << B << B << B << C << true << "18" << true;
     row(19) << Y      << "Jack" << S      << "ASS" << B << B << B << B << H << true << "19" << true;
-    row(20) << Prompt << ""     << Prompt << ""    << B << B << B << B << C << false << "0" << false;
+    row(20) << P      << ""     << P      << ""    << B << B << B << B << C << false << "0" << false;
 }
 
 void TestSideMenu::demoScript()
@@ -245,7 +245,7 @@ void TestSideMenu::demoScript()
     // Rows 3 to 10 were emptied at tick 1 and nothing touches them again;
     // the controls whose colours count as normal keep them.
     for (int row = 3; row <= 10; ++row) {
-        QCOMPARE(test::colourList(form, row)->currentText(), Prompt);
+        QCOMPARE(test::colourList(form, row)->currentText(), test::ColourPrompt);
         QCOMPARE(test::partBox(form, row)->text(), QString());
         QCOMPARE(test::colourList(form, row)->backColour().value(), WindowBack);
         QCOMPARE(test::partBox(form, row)->backColour().value(), WindowBack);
@@ -265,7 +265,7 @@ void TestSideMenu::fullRunEndsIdle()
     QCOMPARE(test::colourList(form, 1)->backColour(), test::colourList(form, 5)->backColour());
     QVERIFY(test::colourList(form, 1)->backColour() != colours::White);
     for (int row = 1; row <= 10; ++row) {
-        QCOMPARE(test::colourList(form, row)->currentText(), Prompt);
+        QCOMPARE(test::colourList(form, row)->currentText(), test::ColourPrompt);
         QVERIFY(test::partBox(form, row)->text().isEmpty());
         QCOMPARE(test::colourList(form, row)->count(), 26);
     }
@@ -295,7 +295,7 @@ void TestSideMenu::secondRunPlaysFromTheStart()
     QCOMPARE(test::demoCounter(form)->text(), QStringLiteral("1"));
     QVERIFY(!test::demoBanner(form)->isHidden());
     for (int row = 1; row <= 10; ++row) {
-        QCOMPARE(test::colourList(form, row)->currentText(), Prompt);
+        QCOMPARE(test::colourList(form, row)->currentText(), test::ColourPrompt);
         QVERIFY(test::partBox(form, row)->text().isEmpty());
     }
     ticks(3);
@@ -389,7 +389,7 @@ void TestSideMenu::userEditsDuringRun()
     test::colourList(form, 2)->setEditText(QStringLiteral("01 red"));
     ticks(13);
     QCOMPARE(test::demoCounter(form)->text(), QStringLiteral("0"));
-    QCOMPARE(test::colourList(form, 2)->currentText(), Prompt);
+    QCOMPARE(test::colourList(form, 2)->currentText(), test::ColourPrompt);
     QVERIFY(test::partBox(form, 1)->text().isEmpty());
     for (int row = 3; row <= 10; ++row) {
         QCOMPARE(test::colourList(form, row)->currentText(), QStringLiteral("05 cyan"));
@@ -412,7 +412,7 @@ void TestSideMenu::listPositionsFollowTheDemosTexts()
     QCOMPARE(combo->currentText(), QStringLiteral("03 yellow"));
     QCOMPARE(combo->currentIndex(), 2);
     ticks(16); // to the end, which puts the prompt back
-    QCOMPARE(combo->currentText(), Prompt);
+    QCOMPARE(combo->currentText(), test::ColourPrompt);
     QCOMPARE(combo->currentIndex(), -1);
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Down);

@@ -5,6 +5,7 @@
 #include "controls/system_colours.h"
 #include "message_composer/message_window.h"
 #include "name_composer/name_window.h"
+#include "support/colour_lists.h"
 #include "support/controls.h"
 #include "support/event_loop.h"
 #include "support/focus.h"
@@ -211,15 +212,7 @@ void TestMessageWindow::createdHiddenWithItsLists()
     QCOMPARE(form->windowType(), Qt::Window);
     QVERIFY(form->testAttribute(Qt::WA_QuitOnClose));
 
-    for (int k = 1; k <= 10; ++k) {
-        ComboBox* combo = test::colourList(form, k);
-        QCOMPARE(combo->count(), 26);
-        for (int i = 0; i < 26; ++i)
-            QCOMPARE(combo->itemText(i), colourRow(i + 1).label);
-        QCOMPARE(combo->itemText(0), QStringLiteral("01 red"));
-        QCOMPARE(combo->itemText(20), QStringLiteral("21 whitepink"));
-        QCOMPARE(combo->itemText(25), QStringLiteral("26 darkgray"));
-    }
+    HW_VERIFY_NONE(test::colourListProblems(form));
 
     const QStringList keys = {
         "Tasterturbefehl (ABC,123)", "BACKSPACE", "CAPS", "DEL", "END", "ENTER", "F1", "F2", "F3", "F4", "F5", "F6",

@@ -3,6 +3,7 @@
 #include "colors/colour_table.h"
 #include "controls/system_colours.h"
 #include "name_composer/name_window.h"
+#include "support/colour_lists.h"
 #include "support/controls.h"
 #include "support/event_loop.h"
 #include "support/focus.h"
@@ -68,12 +69,7 @@ void TestNameWindow::windowIsFixedAndOpensCentred()
 
 void TestNameWindow::colourListsOfferTheColourTable()
 {
-    for (int k = 1; k <= 10; ++k) {
-        ComboBox* combo = test::colourList(form, k);
-        QCOMPARE(combo->count(), 26);
-        for (int i = 0; i < 26; ++i)
-            QCOMPARE(combo->itemText(i), colourRow(i + 1).label);
-    }
+    HW_VERIFY_NONE(test::colourListProblems(form));
 }
 
 void TestNameWindow::stacking()

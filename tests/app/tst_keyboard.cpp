@@ -5,6 +5,7 @@
 #include "name_composer/result_window.h"
 #include "support/controls.h"
 #include "support/focus.h"
+#include "support/forms.h"
 #include "support/name_composer.h"
 
 #include <QApplication>
@@ -59,9 +60,7 @@ void TestKeyboard::cleanup()
 
 QWidget* TestKeyboard::window(int number)
 {
-    QWidget* w = number == 1 ? static_cast<QWidget*>(windows->nameWindow())
-                 : number == 2 ? static_cast<QWidget*>(windows->resultWindow())
-                               : static_cast<QWidget*>(windows->messageWindow());
+    QWidget* w = test::formWindow(*windows, number);
     w->show();
     w->activateWindow();
     return QTest::qWaitForWindowActive(w) ? w : nullptr;

@@ -9,6 +9,7 @@
 #include "name_composer/result_window.h"
 #include "support/accessible_events.h"
 #include "support/controls.h"
+#include "support/forms.h"
 #include "support/layout_snapshot.h"
 #include "support/verify.h"
 
@@ -136,10 +137,7 @@ void TestScreenReader::everyControlReadAsItsReference_data()
 void TestScreenReader::everyControlReadAsItsReference()
 {
     QFETCH(int, window);
-    QWidget* form = window == 1   ? static_cast<QWidget*>(windows->nameWindow())
-                    : window == 2 ? static_cast<QWidget*>(windows->resultWindow())
-                                  : static_cast<QWidget*>(windows->messageWindow());
-    HW_VERIFY_NONE(readDifferently(form));
+    HW_VERIFY_NONE(readDifferently(formWindow(*windows, window)));
 }
 
 void TestScreenReader::rowsAreNamedApart()

@@ -29,12 +29,6 @@
 
 namespace hw::test::layout {
 
-const QStringList Columns = {
-    QStringLiteral("name"), QStringLiteral("kind"), QStringLiteral("geometry"),
-    QStringLiteral("text"), QStringLiteral("fore"), QStringLiteral("back"),
-    QStringLiteral("font"), QStringLiteral("shown"), QStringLiteral("tip"),
-};
-
 namespace {
 
 QString referencePath(const QString& windowName)
@@ -49,49 +43,6 @@ constexpr std::pair<char16_t, char16_t> Escapes[] = {
     {u'\\', u'\\'}, {u'"', u'"'}, {u'\t', u't'}, {u'\n', u'n'}, {u'\r', u'r'},
 };
 
-} // namespace
-
-QString quoted(const QString& text)
-{
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        const auto* escape = std::find_if(std::begin(Escapes), std::end(Escapes),
-                                          [c](const auto& e) { return e.first == c.unicode(); });
-        if (escape != std::end(Escapes))
-            out += QLatin1Char('\\') + QChar(escape->second);
-        else
-            out += c;
-    }
-    return out + QLatin1Char('"');
-}
-
-std::optional<QString> unquoted(const QString& field)
-{
-    if (field.size() < 2 || !field.startsWith(QLatin1Char('"')) || !field.endsWith(QLatin1Char('"')))
-        return std::nullopt;
-    QString text;
-    for (qsizetype i = 1; i < field.size() - 1; ++i) {
-        const QChar c = field.at(i);
-        if (c == QLatin1Char('"'))
-            return std::nullopt; // an unescaped quote inside
-        if (c != QLatin1Char('\\')) {
-            text += c;
-            continue;
-        }
-        if (++i >= field.size() - 1)
-            return std::nullopt;
-        const QChar letter = field.at(i);
-        const auto* escape = std::find_if(std::begin(Escapes), std::end(Escapes),
-                                          [letter](const auto& e) { return e.second == letter.unicode(); });
-        if (escape == std::end(Escapes))
-            return std::nullopt;
-        text += QChar(escape->first);
-    }
-    return text;
-}
-
-namespace {
-
 QString colourText(Colour colour)
 {
     return QStringLiteral("&H%1&").arg(colour.value(), 8, 16, QLatin1Char('0')).toUpper();
@@ -101,19 +52,6 @@ QString colourText(const QColor& painted)
 {
     return colourText(Colour::fromRgb(painted.red(), painted.green(), painted.blue()));
 }
-
-} // namespace
-
-std::optional<Colour> colourOf(const QString& field)
-{
-    static const QRegularExpression form(QStringLiteral("^&H([0-9A-Fa-f]{8})&$"));
-    const QRegularExpressionMatch m = form.match(field);
-    if (!m.hasMatch())
-        return std::nullopt;
-    return Colour(m.captured(1).toUInt(nullptr, 16));
-}
-
-namespace {
 
 QString twipsText(const QRect& pixels)
 {
@@ -128,19 +66,6 @@ QString pixelText(const QRect& pixels)
 {
     return QStringLiteral("%1,%2 %3x%4 px").arg(pixels.x()).arg(pixels.y()).arg(pixels.width()).arg(pixels.height());
 }
-
-} // namespace
-
-std::optional<QRect> pixelPlace(const QString& field)
-{
-    static const QRegularExpression place(QStringLiteral("^(-?\\d+),(-?\\d+) (\\d+)x(\\d+)$"));
-    const QRegularExpressionMatch m = place.match(field);
-    if (!m.hasMatch())
-        return std::nullopt;
-    return twipsRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
-}
-
-namespace {
 
 // ---- kinds ----
 
@@ -204,61 +129,6 @@ QString imageBack(ImageBox* image)
         return QStringLiteral("two colours at its corners");
     return colourText(corner);
 }
-
-} // namespace
-
-QStringList describe(QObject* object)
-{
-    QStringList row(ColumnCount, None);
-    row[Name] = object->objectName();
-    row[Kind] = kindOf(object);
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget)
-        return row;
-
-    row[Font] = fontText(widget->font());
-    row[Shown] = widget->isHidden() ? QStringLiteral("no") : QStringLiteral("yes");
-    row[Tip] = quoted(widget->toolTip());
-    row[Geometry] = twipsText(widget->geometry());
-
-    if (widget->isWindow()) {
-        row[Geometry] =
-            QStringLiteral("%1x%2").arg(widget->width() * TwipsPerPixel).arg(widget->height() * TwipsPerPixel);
-        row[Text] = quoted(widget->windowTitle());
-        row[Back] = colourText(widget->palette().color(QPalette::Window));
-    } else if (auto* label = qobject_cast<Label*>(object)) {
-        row[Text] = quoted(label->caption());
-        row[Fore] = label->foreColour() == colours::DefaultLabelText ? Default : colourText(label->foreColour());
-        row[Back] = label->isOpaque() ? colourText(commonestColour(label->grab().toImage()))
-                                      : QStringLiteral("transparent");
-    } else if (const auto* box = qobject_cast<const TextBox*>(object)) {
-        row[Text] = quoted(box->text());
-        row[Back] = colourText(box->backColour());
-    } else if (const auto* combo = qobject_cast<const ComboBox*>(object)) {
-        row[Text] = quoted(combo->currentText());
-        row[Back] = colourText(combo->backColour());
-    } else if (const auto* button = qobject_cast<const Button*>(object)) {
-        row[Text] = quoted(button->text());
-        row[Back] = colourText(button->backColour());
-    } else if (auto* image = qobject_cast<ImageBox*>(object)) {
-        row[Back] = imageBack(image);
-        row[Font] = None;
-    } else if (const auto* line = qobject_cast<const Line*>(object)) {
-        const QPoint from = line->from(), to = line->to();
-        row[Geometry] = QStringLiteral("%1,%2 to %3,%4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y());
-        // The line's own box must run from end to end, one pixel wide or high.
-        const QRect span(QPoint(px(std::min(from.x(), to.x())), px(std::min(from.y(), to.y()))),
-                         QPoint(px(std::max(from.x(), to.x())), px(std::max(from.y(), to.y()))));
-        if (line->geometry() != span || (span.width() != 1 && span.height() != 1))
-            row[Geometry] += QStringLiteral(" placed at ") + pixelText(line->geometry());
-        row[Fore] = line->colour() == colours::DefaultLine ? Default : colourText(line->colour());
-        row[Font] = None;
-        row[Tip] = None;
-    }
-    return row;
-}
-
-namespace {
 
 // ---- the comparison ----
 
@@ -326,6 +196,120 @@ QStringList kindRules(const QObject* object, const QString& kind)
 }
 
 } // namespace
+
+const QStringList Columns = {
+    QStringLiteral("name"), QStringLiteral("kind"), QStringLiteral("geometry"),
+    QStringLiteral("text"), QStringLiteral("fore"), QStringLiteral("back"),
+    QStringLiteral("font"), QStringLiteral("shown"), QStringLiteral("tip"),
+};
+
+QString quoted(const QString& text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        const auto* escape = std::find_if(std::begin(Escapes), std::end(Escapes),
+                                          [c](const auto& e) { return e.first == c.unicode(); });
+        if (escape != std::end(Escapes))
+            out += QLatin1Char('\\') + QChar(escape->second);
+        else
+            out += c;
+    }
+    return out + QLatin1Char('"');
+}
+
+std::optional<QString> unquoted(const QString& field)
+{
+    if (field.size() < 2 || !field.startsWith(QLatin1Char('"')) || !field.endsWith(QLatin1Char('"')))
+        return std::nullopt;
+    QString text;
+    for (qsizetype i = 1; i < field.size() - 1; ++i) {
+        const QChar c = field.at(i);
+        if (c == QLatin1Char('"'))
+            return std::nullopt; // an unescaped quote inside
+        if (c != QLatin1Char('\\')) {
+            text += c;
+            continue;
+        }
+        if (++i >= field.size() - 1)
+            return std::nullopt;
+        const QChar letter = field.at(i);
+        const auto* escape = std::find_if(std::begin(Escapes), std::end(Escapes),
+                                          [letter](const auto& e) { return e.second == letter.unicode(); });
+        if (escape == std::end(Escapes))
+            return std::nullopt;
+        text += QChar(escape->first);
+    }
+    return text;
+}
+
+std::optional<Colour> colourOf(const QString& field)
+{
+    static const QRegularExpression form(QStringLiteral("^&H([0-9A-Fa-f]{8})&$"));
+    const QRegularExpressionMatch m = form.match(field);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return Colour(m.captured(1).toUInt(nullptr, 16));
+}
+
+std::optional<QRect> pixelPlace(const QString& field)
+{
+    static const QRegularExpression place(QStringLiteral("^(-?\\d+),(-?\\d+) (\\d+)x(\\d+)$"));
+    const QRegularExpressionMatch m = place.match(field);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return twipsRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+}
+
+QStringList describe(QObject* object)
+{
+    QStringList row(ColumnCount, None);
+    row[Name] = object->objectName();
+    row[Kind] = kindOf(object);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return row;
+
+    row[Font] = fontText(widget->font());
+    row[Shown] = widget->isHidden() ? QStringLiteral("no") : QStringLiteral("yes");
+    row[Tip] = quoted(widget->toolTip());
+    row[Geometry] = twipsText(widget->geometry());
+
+    if (widget->isWindow()) {
+        row[Geometry] =
+            QStringLiteral("%1x%2").arg(widget->width() * TwipsPerPixel).arg(widget->height() * TwipsPerPixel);
+        row[Text] = quoted(widget->windowTitle());
+        row[Back] = colourText(widget->palette().color(QPalette::Window));
+    } else if (auto* label = qobject_cast<Label*>(object)) {
+        row[Text] = quoted(label->caption());
+        row[Fore] = label->foreColour() == colours::DefaultLabelText ? Default : colourText(label->foreColour());
+        row[Back] = label->isOpaque() ? colourText(commonestColour(label->grab().toImage()))
+                                      : QStringLiteral("transparent");
+    } else if (const auto* box = qobject_cast<const TextBox*>(object)) {
+        row[Text] = quoted(box->text());
+        row[Back] = colourText(box->backColour());
+    } else if (const auto* combo = qobject_cast<const ComboBox*>(object)) {
+        row[Text] = quoted(combo->currentText());
+        row[Back] = colourText(combo->backColour());
+    } else if (const auto* button = qobject_cast<const Button*>(object)) {
+        row[Text] = quoted(button->text());
+        row[Back] = colourText(button->backColour());
+    } else if (auto* image = qobject_cast<ImageBox*>(object)) {
+        row[Back] = imageBack(image);
+        row[Font] = None;
+    } else if (const auto* line = qobject_cast<const Line*>(object)) {
+        const QPoint from = line->from(), to = line->to();
+        row[Geometry] = QStringLiteral("%1,%2 to %3,%4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y());
+        // The line's own box must run from end to end, one pixel wide or high.
+        const QRect span(QPoint(px(std::min(from.x(), to.x())), px(std::min(from.y(), to.y()))),
+                         QPoint(px(std::max(from.x(), to.x())), px(std::max(from.y(), to.y()))));
+        if (line->geometry() != span || (span.width() != 1 && span.height() != 1))
+            row[Geometry] += QStringLiteral(" placed at ") + pixelText(line->geometry());
+        row[Fore] = line->colour() == colours::DefaultLine ? Default : colourText(line->colour());
+        row[Font] = None;
+        row[Tip] = None;
+    }
+    return row;
+}
 
 QList<QObject*> namedChildren(QWidget* window)
 {
@@ -416,6 +400,5 @@ QStringList differences(QWidget* window)
             found << QStringLiteral("%1 (%2): in the reference, not in the window").arg(row[Name], row[Kind]);
     return found;
 }
-
 
 } // namespace hw::test::layout

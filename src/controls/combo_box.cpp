@@ -7,18 +7,22 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
+#include <QtMath>
 
+#include <algorithm>
 #include <limits>
 
 namespace hw {
 
 namespace {
 
-// Qt gives a line edit that has no completer a new one when it becomes a
-// combo box's edit field. The lists use no completion, so they all lend
-// this one, which has no entries, for that moment and take it back at once.
+// QComboBox::setLineEdit makes a completer (on the box's model) for an edit
+// field that has none. The lists use no completion, so rather than have one
+// made for each list and thrown away, they all lend this one, which has no
+// entries, for that moment and take it back at once.
 QCompleter* lentCompleter()
 {
     static QPointer<QCompleter> completer;
@@ -33,19 +37,18 @@ ComboBox::ComboBox(QWidget* parent)
     : QComboBox(parent)
     , m_backColour(colours::WindowBackground, {QPalette::Base, QPalette::Button})
 {
-    // Made editable with an edit field of our own, as setEditable(true)
-    // does, but without building the popup list, which the style would have
-    // it do for a box that is not editable yet: the list is built when it is
-    // first needed.
+    // Made editable as setEditable(true) does, with an edit field of our own:
+    // setEditable builds the popup list at once (view(), the delegate), and
+    // the list is only needed when it is first opened.
     auto* edit = new QLineEdit(this);
     edit->setPalette(palette());
     edit->setCompleter(lentCompleter());
     setLineEdit(edit);
     edit->setCompleter(nullptr);
-    // With a placeholder, QComboBox leaves the current entry alone when
-    // entries are appended (without one it makes the first one current, and
-    // so builds the popup list). An editable box never shows its placeholder:
-    // it shows its edit text.
+    // QComboBox makes the first appended entry current when it has no
+    // placeholder text, and making an entry current builds the popup list (to
+    // select the entry in it). With a placeholder no entry becomes current;
+    // an editable box never shows the placeholder, only its edit text.
     setPlaceholderText(QStringLiteral(" "));
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(26);
@@ -92,9 +95,10 @@ void ComboBox::followText(const QString& text)
 
 void ComboBox::addItem(const QString& text)
 {
-    // An appended entry must not change what the box shows. (The placeholder
-    // keeps QComboBox from making the first entry current and copying it
-    // into the edit field; the checks keep the box right regardless.)
+    // An appended entry must not change what the box shows. The placeholder
+    // already keeps QComboBox from making the first entry current (which
+    // would copy it into the edit field and build the popup list); the
+    // checks keep the box right should it not.
     const QString shown = currentText();
     QComboBox::addItem(text);
     if (currentIndex() != -1)
@@ -108,9 +112,10 @@ void ComboBox::showPopup()
 {
     if (!m_popupHasFont) {
         m_popupHasFont = true;
-        // The first opening builds the list (view() does) as setEditable
-        // would have, then hands it the box's font as QComboBox does on a
-        // change of font.
+        // The first opening builds the list (view() does) and sets it up
+        // as setEditable would have, then gives it the box's font through
+        // QComboBox's own change-of-font handler, which was held back until
+        // now because it builds the list.
         QStyleOptionComboBox option;
         initStyleOption(&option);
         option.editable = false;
@@ -129,13 +134,45 @@ void ComboBox::showPopup()
 
 void ComboBox::changeEvent(QEvent* event)
 {
-    // QComboBox hands a new font to its popup list at once, building the list
-    // if there is none; until the list is first opened, it gets the font then.
+    // QComboBox::changeEvent hands a new font to its popup list, building the
+    // list if there is none; until the list is first opened, it gets the font
+    // then (showPopup). The rest of what QComboBox does on a change of font
+    // is done here: the hints follow the font (sizeHint), the edit field is
+    // fitted to the box again (QComboBox::resizeEvent does only that), and
+    // QWidget repaints the box and tells its layout that the hints changed.
     if (event->type() == QEvent::FontChange && !m_popupHasFont) {
+        QResizeEvent fit(size(), size());
+        QComboBox::resizeEvent(&fit);
         QWidget::changeEvent(event);
         return;
     }
     QComboBox::changeEvent(event);
+}
+
+QSize ComboBox::sizeHint() const
+{
+    // Worked out as QComboBox works out its own for plain text entries (its
+    // default policy, no icons, no minimum contents length), but each time
+    // it is asked: QComboBox keeps the hint it first worked out until a
+    // change of font, which the box cannot pass on to it before the popup
+    // list is built, and keeps its minimum hint even across one.
+    const QFontMetrics metrics = fontMetrics();
+    int width = count() == 0 ? 7 * metrics.horizontalAdvance(u'x') : 0;
+    for (int i = 0; i < count(); ++i)
+        width = std::max(width, metrics.boundingRect(itemText(i)).width());
+    if (!placeholderText().isEmpty())
+        width = std::max(width, metrics.boundingRect(placeholderText()).width());
+    const int height = std::max(qCeil(QFontMetricsF(metrics).height()), 14) + 2;
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(width, height), this);
+}
+
+QSize ComboBox::minimumSizeHint() const
+{
+    // QComboBox's minimum hint is its size hint where no minimum contents
+    // length is set.
+    return sizeHint();
 }
 
 void ComboBox::wheelEvent(QWheelEvent* event)

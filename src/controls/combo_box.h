@@ -23,6 +23,9 @@ public:
     void setBackColour(Colour colour) { m_backColour.set(colour); }
 
     void showPopup() override;
+    // The hints follow the font and the entries (see combo_box.cpp).
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -32,7 +35,8 @@ private:
     void followText(const QString& text);
     BackColour m_backColour;
     // Whether the popup list has been given the box's font: it is built
-    // when it is first needed and takes the font when it is first opened.
+    // when it is first needed and takes the font when it is first opened
+    // (changeEvent holds QComboBox's handling of a new font back until then).
     bool m_popupHasFont = false;
 };
 

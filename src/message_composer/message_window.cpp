@@ -36,9 +36,6 @@ constexpr LineEnds LineTable[10] = {
     {6600, 360, 6600, 6960},  // Line10: between the composer and the list column
 };
 
-// The preview labels' own back colour; they are transparent, so it never shows.
-constexpr Colour PreviewBackColour = Colour(0x0080C0FFu);
-
 // What the boxes of the unfinished list column show at the start.
 const QString UnderConstruction = QStringLiteral("Under Construction");
 
@@ -93,7 +90,7 @@ void MessageWindow::buildControls()
 
     Label* colourCaption = makeLabel(this, QStringLiteral("Label23"), twipsRect(3120, 395, 2175, 255),
                                      QStringLiteral("color of the message"), lc825);
-    colourCaption->setForeColour(Colour(0x000000FFu));
+    colourCaption->setForeColour(HeadingRed);
     RowLabels colourCaptions{};
     RowLabels partCaptions{};
     for (int k = 1; k <= PartRowCount; ++k) {
@@ -105,7 +102,7 @@ void MessageWindow::buildControls()
     }
     Label* bindCaption = makeLabel(this, QStringLiteral("Label24"), twipsRect(3120, 4485, 2175, 255),
                                    QStringLiteral("bind your message"), lc825);
-    bindCaption->setForeColour(Colour(0x000000FFu));
+    bindCaption->setForeColour(HeadingRed);
     Label* keyCaption =
         makeLabel(this, QStringLiteral("Label22"), twipsRect(360, 4800, 495, 255), QStringLiteral("key"), lc825);
     m_messageCaption = makeLabel(this, QStringLiteral("Label21"), twipsRect(2400, 5805, 1455, 255),
@@ -113,8 +110,6 @@ void MessageWindow::buildControls()
     m_pickCount = makeLabel(this, QStringLiteral("time1"), twipsRect(8520, 5640, 375, 135), QStringLiteral("0"), lc825);
 
     m_previewLabels = makePreviewLabels(this, twipsRect(240, 6120, 6015, 255), lc975bold);
-    for (Label* layer : m_previewLabels)
-        layer->setOpaque(false, PreviewBackColour);
 
     m_quote = makeLabel(this, QStringLiteral("Part1"), twipsRect(120, 6960, 975, 255), QStringLiteral("\""),
                         windowFont);

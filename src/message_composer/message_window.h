@@ -39,6 +39,9 @@ private slots:
 private:
     // The key box's text at the start and after "reset".
     static inline const QString NoKeyPrompt = QStringLiteral("- select a key -");
+    // The red of the headings: "color of the message" and "bind your message"
+    // from the start, "YOUR MESSAGE:" from the first preview on.
+    static constexpr Colour HeadingRed = Colour(0x000000FFu);
 
     void buildControls();
     void load();

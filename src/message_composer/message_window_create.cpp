@@ -11,7 +11,7 @@ namespace hw {
 void MessageWindow::createMessageClicked()
 {
     m_bindTimer->start();
-    m_messageCaption->setForeColour(Colour(0x000000FFu));
+    m_messageCaption->setForeColour(HeadingRed);
 
     fillPreviewLabels(m_previewLabels, partRows());
 }

@@ -46,7 +46,8 @@ const std::vector<DemoTick>& demoScript();
 
 // ---- Title animation ----
 
-inline constexpr int TitleTickInterval = 150; // ms, from the first tick on
+inline constexpr int TitleFirstTickDelay = 3000; // ms, from the window's start to the first tick
+inline constexpr int TitleTickInterval = 150;    // ms, from the first tick on
 inline constexpr int TitleBannerTick = 17;    // the banner stands whole, second logo
 inline constexpr int TitleRestoreTick = 51;   // window title and first logo back
 inline constexpr int TitleCycleTicks = 102;   // the last tick of a cycle

@@ -8,6 +8,7 @@
 #include "controls/system_colours.h"
 #include "controls/twips.h"
 #include "controls/window_setup.h"
+#include "name_composer/animation_scripts.h"
 
 namespace hw {
 
@@ -155,8 +156,8 @@ void NameWindow::buildControls()
 
     m_previewTimer = makeTimer(this, QStringLiteral("Timer1"), 1);
     makeTimer(this, QStringLiteral("Timer2"), 1); // never runs
-    m_titleTimer = makeTimer(this, QStringLiteral("Timer3"), 3000);
-    m_demoTimer = makeTimer(this, QStringLiteral("help1"), 500);
+    m_titleTimer = makeTimer(this, QStringLiteral("Timer3"), animation::TitleFirstTickDelay);
+    m_demoTimer = makeTimer(this, QStringLiteral("help1"), animation::DemoTickInterval);
 
     connect(m_createName, &QPushButton::clicked, this, &NameWindow::createNameClicked);
     connect(m_bye, &QPushButton::clicked, this, &NameWindow::byeClicked);

@@ -57,6 +57,9 @@ void centreOnScreen(QWidget* window)
         return;
     const QRect area = screen->availableGeometry();
     const QSize frame = window->frameGeometry().size();
+    // QRect::center() rounds down (the centre of a 1280x1024 area is 639,511),
+    // so without the pixel added the window would sit one pixel up and left
+    // of the middle.
     window->move(area.center() - QPoint(frame.width() / 2, frame.height() / 2) + QPoint(1, 1));
 }
 

@@ -17,7 +17,7 @@ namespace hw {
 // It is created hidden (the window owner reads its quote label for the main
 // window) and nothing in the program shows it; its handlers still work
 // whenever their events come.
-// Its state lives in its controls, reached by their names.
+// Its state lives in its controls, which it keeps as typed members.
 class MessageWindow : public QWidget {
     Q_OBJECT
 public:

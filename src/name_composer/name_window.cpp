@@ -73,8 +73,10 @@ void NameWindow::buildControls()
                                   QString::number(n), numberFont);
         number->setToolTip(QString::fromLatin1(LegendToolTips[n - 1]));
         number->setOutlined(true); // light digits on the yellow or white swatch would vanish
+        // The numbers keep the default light grey of a label's text, but for
+        // number 23, which the legend's layout has in white.
         if (n == 23)
-            number->setForeColour(colours::White); // a dark number would vanish on the black swatch
+            number->setForeColour(colours::White);
     }
 
     makeLine(this, QStringLiteral("Line2"), 2040, 1920, 2040, 4800); // the side menu's right edge

@@ -19,7 +19,7 @@ struct DemoAction;
 
 // The main window: ten part rows, "create name", "bye" and "menü", the colour
 // legend, the side menu with the autocolor demo, and the title animation.
-// Its state lives in its controls, reached by their names.
+// Its state lives in its controls, which it keeps as typed members.
 class NameWindow : public QWidget {
     Q_OBJECT
 public:

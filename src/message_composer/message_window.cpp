@@ -68,12 +68,14 @@ MessageWindow::MessageWindow()
     setBackColour(this, colours::ButtonFace);
 
     buildControls();
-    load();
+    fillColourListsAndKeyBox();
 }
 
 void MessageWindow::buildControls()
 {
-    const QFont lc825 = fonts::lucidaConsole(8.25);
+    // The font of the rows' captions, lists and boxes, the key box and the
+    // headings.
+    const QFont textFont = fonts::lucidaConsole(8.25);
     const QFont lc975bold = fonts::lucidaConsole(9.75, true);
     const QFont windowFont = font();
 
@@ -89,25 +91,26 @@ void MessageWindow::buildControls()
     }
 
     Label* colourCaption = makeLabel(this, QStringLiteral("Label23"), twipsRect(3120, 395, 2175, 255),
-                                     QStringLiteral("color of the message"), lc825);
+                                     QStringLiteral("color of the message"), textFont);
     colourCaption->setForeColour(HeadingRed);
     RowLabels colourCaptions{};
     RowLabels partCaptions{};
     for (int k = 1; k <= PartRowCount; ++k) {
         const auto row = std::size_t(k - 1);
         colourCaptions[row] = makeLabel(this, QStringLiteral("Label%1").arg(10 + k),
-                                        twipsRect(240, rowTop(k), 615, 255), QStringLiteral("color"), lc825);
+                                        twipsRect(240, rowTop(k), 615, 255), QStringLiteral("color"), textFont);
         partCaptions[row] = makeLabel(this, QStringLiteral("Label%1").arg(k), twipsRect(4080, rowTop(k), 615, 255),
-                                      QStringLiteral("part%1").arg(k), lc825);
+                                      QStringLiteral("part%1").arg(k), textFont);
     }
     Label* bindCaption = makeLabel(this, QStringLiteral("Label24"), twipsRect(3120, 4485, 2175, 255),
-                                   QStringLiteral("bind your message"), lc825);
+                                   QStringLiteral("bind your message"), textFont);
     bindCaption->setForeColour(HeadingRed);
     Label* keyCaption =
-        makeLabel(this, QStringLiteral("Label22"), twipsRect(360, 4800, 495, 255), QStringLiteral("key"), lc825);
+        makeLabel(this, QStringLiteral("Label22"), twipsRect(360, 4800, 495, 255), QStringLiteral("key"), textFont);
     m_messageCaption = makeLabel(this, QStringLiteral("Label21"), twipsRect(2400, 5805, 1455, 255),
-                                 QStringLiteral("YOUR MESSAGE:"), lc825);
-    m_pickCount = makeLabel(this, QStringLiteral("time1"), twipsRect(8520, 5640, 375, 135), QStringLiteral("0"), lc825);
+                                 QStringLiteral("YOUR MESSAGE:"), textFont);
+    m_pickCount =
+        makeLabel(this, QStringLiteral("time1"), twipsRect(8520, 5640, 375, 135), QStringLiteral("0"), textFont);
 
     m_previewLabels = makePreviewLabels(this, twipsRect(240, 6120, 6015, 255), lc975bold);
 
@@ -119,19 +122,19 @@ void MessageWindow::buildControls()
     // Windowed controls, above every label, picture and line.
     for (int k = 1; k <= PartRowCount; ++k) {
         ComboBox* combo = make<ComboBox>(this, QStringLiteral("Combo%1").arg(k), twipsRect(960, rowTop(k), 2775, 285));
-        combo->setFont(lc825);
+        combo->setFont(textFont);
         combo->setEditText(NoColourPrompt);
         m_colourLists[std::size_t(k - 1)] = combo;
 
         TextBox* text = make<TextBox>(this, QStringLiteral("Text%1").arg(k), twipsRect(4800, rowTop(k), 1575, 285));
-        text->setFont(lc825);
+        text->setFont(textFont);
         m_partBoxes[std::size_t(k - 1)] = text;
     }
     setPartToolTips(m_partBoxes);
     nameRows(m_colourLists, m_partBoxes, colourCaptions, partCaptions);
 
     m_keyBox = make<ComboBox>(this, QStringLiteral("Combo11"), twipsRect(960, 4800, 2775, 285));
-    m_keyBox->setFont(lc825);
+    m_keyBox->setFont(textFont);
     m_keyBox->setMaxVisibleItems(35);
     m_keyBox->setEditText(NoKeyPrompt);
     nameAfterLabels(m_keyBox, {keyCaption});
@@ -188,7 +191,7 @@ void MessageWindow::buildControls()
     connect(copyIntoFile, &QPushButton::clicked, this, &MessageWindow::copyIntoFileClicked);
 }
 
-void MessageWindow::load()
+void MessageWindow::fillColourListsAndKeyBox()
 {
     for (ComboBox* combo : m_colourLists)
         fillColourList(*combo);

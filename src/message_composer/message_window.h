@@ -44,7 +44,7 @@ private:
     static constexpr Colour HeadingRed = Colour(0x000000FFu);
 
     void buildControls();
-    void load();
+    void fillColourListsAndKeyBox(); // the 26 colour entries in each row's list, the keys
     PartRows partRows() const;
 
     // Part rows 1..10 (index 0 is row 1).

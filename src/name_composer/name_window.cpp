@@ -39,7 +39,7 @@ NameWindow::NameWindow(NameWindowPeers& peers)
     setAttribute(Qt::WA_DeleteOnClose);
 
     buildControls();
-    load();
+    fillColourLists();
 
     // The title animation runs from the moment the window is loaded.
     m_titleTimer->start();
@@ -47,7 +47,8 @@ NameWindow::NameWindow(NameWindowPeers& peers)
 
 void NameWindow::buildControls()
 {
-    const QFont lc825 = fonts::lucidaConsole(8.25);
+    // The font of the rows' captions, lists and boxes and of the credits.
+    const QFont textFont = fonts::lucidaConsole(8.25);
 
     // Labels, pictures and lines first, from the bottom of the stack up; the
     // text boxes, lists and buttons come after them and so lie above them all.
@@ -58,9 +59,9 @@ void NameWindow::buildControls()
     RowLabels partCaptions{};
     for (int k = 1; k <= PartRowCount; ++k) {
         colourCaptions[k - 1] = makeLabel(this, QStringLiteral("Label%1").arg(10 + k),
-                                          twipsRect(2640, rowTop(k), 615, 255), QStringLiteral("color"), lc825);
+                                          twipsRect(2640, rowTop(k), 615, 255), QStringLiteral("color"), textFont);
         partCaptions[k - 1] = makeLabel(this, QStringLiteral("Label%1").arg(k), twipsRect(6480, rowTop(k), 615, 255),
-                                        QStringLiteral("part%1").arg(k), lc825);
+                                        QStringLiteral("part%1").arg(k), textFont);
     }
 
     const QFont numberFont = fonts::microsoftSansSerif(8.25);
@@ -82,10 +83,10 @@ void NameWindow::buildControls()
     makeLine(this, QStringLiteral("Line2"), 2040, 1920, 2040, 4800); // the side menu's right edge
     makeLine(this, QStringLiteral("Line5"), 8880, 5760, 120, 5760);  // the rule above the bottom row
     Label* author = makeLabel(this, QStringLiteral("Label47"), twipsRect(360, 5880, 2415, 255),
-                              QStringLiteral("by the Hueweaver crew"), lc825);
+                              QStringLiteral("by the Hueweaver crew"), textFont);
     author->setToolTip(QStringLiteral("Hueweaver Editor 1.0"));
     makeLabel(this, QStringLiteral("Label48"), twipsRect(3120, 5880, 2415, 255),
-              QStringLiteral("hueweaver.example.org"), lc825);
+              QStringLiteral("hueweaver.example.org"), textFont);
 
     m_menuPanel = makeFill(this, QStringLiteral("shape2"), QRect(QPoint(px(240), px(1920)), pictures::MenuPanelSize),
                            pictures::BackgroundColour);
@@ -119,14 +120,14 @@ void NameWindow::buildControls()
     // Windowed controls, above every label, picture and line.
     for (int k = 1; k <= PartRowCount; ++k) {
         ComboBox* combo = make<ComboBox>(this, QStringLiteral("Combo%1").arg(k), twipsRect(3360, rowTop(k), 2775, 285));
-        combo->setFont(lc825);
+        combo->setFont(textFont);
         combo->setEditText(NoColourPrompt);
         combo->setBackColour(k == 1 ? colours::White : colours::WindowBackground);
         m_colourLists[k - 1] = combo;
     }
     for (int k = 1; k <= PartRowCount; ++k) {
         TextBox* text = make<TextBox>(this, QStringLiteral("Text%1").arg(k), twipsRect(7200, rowTop(k), 1575, 285));
-        text->setFont(lc825);
+        text->setFont(textFont);
         text->setBackColour(colours::WindowBackground);
         m_partBoxes[k - 1] = text;
     }
@@ -170,7 +171,7 @@ void NameWindow::buildControls()
     connect(m_titleTimer, &QTimer::timeout, this, &NameWindow::titleTick);
 }
 
-void NameWindow::load()
+void NameWindow::fillColourLists()
 {
     for (ComboBox* combo : m_colourLists)
         fillColourList(*combo);

@@ -39,7 +39,7 @@ private slots:
 
 private:
     void buildControls();
-    void load();
+    void fillColourLists(); // the 26 colour entries in each row's list
     PartRows partRows() const;
     void perform(const animation::DemoAction& action);
 

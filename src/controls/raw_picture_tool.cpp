@@ -1,6 +1,5 @@
-// Turns a PNG into the raw picture the program carries (see
-// src/controls/raw_picture.h). Run by the build for every picture in
-// src/resources.
+// Turns a PNG into the raw picture the program carries (see raw_picture.h).
+// Run by the build for every picture in src/resources.
 //
 // Usage: raw_picture INPUT.png OUTPUT
 #include "controls/raw_picture.h"

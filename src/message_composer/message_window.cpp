@@ -76,7 +76,7 @@ void MessageWindow::buildControls()
     // The font of the rows' captions, lists and boxes, the key box and the
     // headings.
     const QFont textFont = fonts::lucidaConsole(8.25);
-    const QFont lc975bold = fonts::lucidaConsole(9.75, true);
+    const QFont previewFont = fonts::lucidaConsole(9.75, true);
     const QFont windowFont = font();
 
     // Pictures, lines and labels first, from the bottom of the stack up; the
@@ -112,7 +112,7 @@ void MessageWindow::buildControls()
     m_pickCount =
         makeLabel(this, QStringLiteral("time1"), twipsRect(8520, 5640, 375, 135), QStringLiteral("0"), textFont);
 
-    m_previewLabels = makePreviewLabels(this, twipsRect(240, 6120, 6015, 255), lc975bold);
+    m_previewLabels = makePreviewLabels(this, twipsRect(240, 6120, 6015, 255), previewFont);
 
     m_quote = makeLabel(this, QStringLiteral("Part1"), twipsRect(120, 6960, 975, 255), QStringLiteral("\""),
                         windowFont);

@@ -31,24 +31,25 @@ ResultWindow::ResultWindow()
 
 void ResultWindow::buildControls()
 {
-    const QFont lc975 = fonts::lucidaConsole(9.75);
+    // The font of the captions and of the command box.
+    const QFont textFont = fonts::lucidaConsole(9.75);
 
     // Labels, picture and line from the bottom of the stack up; the text
     // boxes and the button come after them and so lie above them all.
     makeBackground(this, QStringLiteral("Image2"));
 
     Label* commandCaption = makeLabel(this, QStringLiteral("Label1"), twipsRect(120, 240, 2175, 255),
-                                      QStringLiteral("this is your name:"), lc975);
+                                      QStringLiteral("this is your name:"), textFont);
 
     makeLine(this, QStringLiteral("Line1"), 120, 3000, 5640, 3000); // the rule above "copy into file:"
 
     m_previewLabels = makePreviewLabels(this, twipsRect(120, 1920, 5535, 375), fonts::lucidaConsole(12, true));
 
     makeLabel(this, QStringLiteral("Label3"), twipsRect(120, 1560, 2535, 255), QStringLiteral("your name looks like:"),
-              lc975);
+              textFont);
 
     m_resultCommand = make<TextBox>(this, QStringLiteral("Text1"), twipsRect(120, 600, 5535, 285));
-    m_resultCommand->setFont(lc975);
+    m_resultCommand->setFont(textFont);
 
     m_path = make<TextBox>(this, QStringLiteral("path"), twipsRect(3720, 3120, 1815, 285));
     m_path->setTextFromStart(InitialPath);

@@ -667,11 +667,19 @@ void TestMessageWindow::everyPickIsReportedOnce()
     QFETCH(QString, action);
     QFETCH(QString, key);
     QFETCH(int, counted);
-    key.replace(QLatin1String("Space"), QLatin1String("Space"));
 
     showForm();
     QVERIFY(QTest::qWaitForWindowActive(form));
-    addKeys({"F1", "F2", "Space"});
+    // The keys are picked from the key box's own entries, as the user picks
+    // them: "Space" is its one name in mixed case, and the list and info2
+    // must show it as the box offers it.
+    auto* keyBox = child<ComboBox>("Combo11");
+    for (const QString name : {"F1", "F2", "Space"}) {
+        const int entry = keyBox->findText(name, Qt::MatchFixedString); // any case
+        QVERIFY2(entry >= 0, qPrintable(name));
+        keyBox->setCurrentIndex(entry);
+        test::call(form, handler::AddToList);
+    }
     auto* list = child<QListWidget>("List1");
     auto* info2 = child<QLineEdit>("info2");
     auto* counter = child<Label>("time1");

@@ -11,6 +11,7 @@
 #include "support/output_file.h"
 #include "support/pixels.h"
 #include "support/rows.h"
+#include "support/text_box.h"
 #include "support/texts.h"
 
 #include <QApplication>
@@ -190,9 +191,14 @@ void TestHardInput::millionCharacterPartsPastedAndComposed()
         QCOMPARE(test::previewLabel(result, k + 1)->foreColour().value(), colours[k]);
     }
 
-    // Both windows paint with all of it in their boxes and labels; the whole
-    // result window, command box included, then row 1's part in red.
-    QVERIFY(!main->grab().isNull());
+    // Both windows paint with all of it in their boxes and labels: each part
+    // box, taken back to its start, shows its first characters where they
+    // belong; the whole result window, command box included, then row 1's
+    // part in red.
+    for (int k = 0; k < 10; ++k) {
+        QTest::keyClick(test::partBox(main, k + 1), Qt::Key_Home);
+        QVERIFY2(test::showsBeginning(test::partBox(main, k + 1)), qPrintable(QStringLiteral("Text%1").arg(k + 1)));
+    }
     const QImage preview = result->grab().toImage().copy(test::previewLabel(result, 1)->geometry());
     const int red = test::countPixels(preview, [](const QColor& pixel) { return pixel == QColor(255, 0, 0); });
     QVERIFY2(red > 0, "row 1's part is not painted in red");
@@ -432,8 +438,22 @@ void TestHardInput::unencodableCharactersAreReplaced()
     ResultWindow* result = createName();
     QVERIFY(result);
     QCOMPARE(test::previewLabel(result, 10)->caption(), parts.join(QString()));
-    QVERIFY(!result->grab().isNull());
-    QVERIFY(!main->grab().isNull());
+    // Both windows paint them: the preview's ink reaches as far as the font
+    // lays out the whole caption, and each part box shows its part as a
+    // plain box holding it would.
+    auto* preview = test::previewLabel(result, 10);
+    const qreal width = QFontMetricsF(preview->font()).horizontalAdvance(preview->caption());
+    const int reached = inkRight(result, preview->geometry());
+    QVERIFY2(std::abs(reached - width) <= 3,
+             qPrintable(QStringLiteral("the preview's ink reaches %1 px, its caption is %2 px wide")
+                            .arg(reached)
+                            .arg(width)));
+    for (int k = 0; k < parts.size(); ++k) {
+        if (parts[k].isEmpty())
+            continue;
+        test::partBox(main, k + 1)->setCursorPosition(0);
+        QVERIFY2(test::showsBeginning(test::partBox(main, k + 1)), qPrintable(QStringLiteral("Text%1").arg(k + 1)));
+    }
 
     QCOMPARE(copyIntoFile(result), fileOf(line1));
 }

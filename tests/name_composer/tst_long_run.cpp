@@ -3,13 +3,17 @@
 // them: nothing piles up in the window, and both end where their counters say.
 #include "app/application.h"
 #include "app/windows.h"
+#include "controls/image_box.h"
+#include "controls/label.h"
 #include "controls/window_setup.h"
 #include "name_composer/name_window.h"
 #include "support/name_composer.h"
+#include "support/pixels.h"
 #include "support/texts.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QRegion>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -42,6 +46,26 @@ constexpr qint64 FirstDemoClick = 8850;
 int countObjects(QWidget* window)
 {
     return int(window->findChildren<QObject*>().size());
+}
+
+// Whether `shot`, a grab of the box's window, shows the box's picture at the
+// box's place, wherever no label lies over it (the labels are transparent).
+bool showsItsPicture(const QImage& shot, const ImageBox* box)
+{
+    QRegion bare(box->geometry());
+    for (const Label* label : box->parentWidget()->findChildren<Label*>(Qt::FindDirectChildrenOnly))
+        if (label->isVisible())
+            bare -= label->geometry();
+    const QImage picture = box->picture().convertToFormat(shot.format());
+    int compared = 0;
+    for (const QRect& rect : bare)
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                if (shot.pixel(x, y) != picture.pixel(x - box->x(), y - box->y()))
+                    return false;
+                ++compared;
+            }
+    return compared > box->width() * box->height() / 2;
 }
 
 } // namespace
@@ -94,8 +118,13 @@ void TestLongRun::titleAnimationAndDemoSideBySide()
                 QCOMPARE(form->windowTitle(), WindowCaption);
                 QVERIFY(test::firstLogo(form)->isVisible());
                 QVERIFY(test::secondLogo(form)->isHidden());
-                if (titleTicks % (TitleCycle * 20) == 0)
-                    QVERIFY(!form->grab().isNull()); // painting now and then
+                if (titleTicks % (TitleCycle * 20) == 0) {
+                    // Painting now and then: the background, and the first
+                    // logo where it stands.
+                    const QImage shot = form->grab().toImage();
+                    QCOMPARE(test::commonestColour(shot), test::BackgroundColour);
+                    QVERIFY(showsItsPicture(shot, test::firstLogo(form)));
+                }
             }
         } else {
             QVERIFY(test::demoTimer(form)->isActive());

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace hw;
@@ -35,23 +36,48 @@ void TestSystemColours::colourValue()
     QCOMPARE(colours::Desktop.systemIndex(), 1);
 }
 
+namespace {
+
+// A palette in which every role of every group has a colour of its own, the
+// four that system colours read in the active group among them.
+QPalette distinctPalette()
+{
+    QPalette palette;
+    const QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+    for (int g = 0; g < 3; ++g)
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            palette.setColor(groups[g], QPalette::ColorRole(role), QColor(role * 9, 200 + g * 20, 7));
+    palette.setColor(QPalette::Active, QPalette::Base, QColor(0x11, 0x22, 0x33));
+    palette.setColor(QPalette::Active, QPalette::Highlight, QColor(0x44, 0x55, 0x66));
+    palette.setColor(QPalette::Active, QPalette::Button, QColor(0x77, 0x88, 0x99));
+    palette.setColor(QPalette::Active, QPalette::WindowText, QColor(0xAA, 0xBB, 0xCC));
+    return palette;
+}
+
+} // namespace
+
 void TestSystemColours::resolve_data()
 {
     QTest::addColumn<quint32>("value");
     QTest::addColumn<QColor>("expected");
-    const QPalette pal = QGuiApplication::palette();
     QTest::newRow("plain red") << 0x000000FFu << QColor(255, 0, 0);
     QTest::newRow("plain orange") << 0x000080FFu << QColor(255, 128, 0);
-    QTest::newRow("desktop") << 0x80000001u << QColor::fromRgb(SystemColours::DefaultDesktop);
-    QTest::newRow("window background") << 0x80000005u << pal.color(QPalette::Active, QPalette::Base);
-    QTest::newRow("selection") << 0x8000000Du << pal.color(QPalette::Active, QPalette::Highlight);
-    QTest::newRow("button face") << 0x8000000Fu << pal.color(QPalette::Active, QPalette::Button);
+    QTest::newRow("desktop") << 0x80000001u << QColor(58, 110, 165);
+    QTest::newRow("window background") << 0x80000005u << QColor(0x11, 0x22, 0x33);
+    QTest::newRow("selection") << 0x8000000Du << QColor(0x44, 0x55, 0x66);
+    QTest::newRow("button face") << 0x8000000Fu << QColor(0x77, 0x88, 0x99);
+    QTest::newRow("any other index") << 0x80000008u << QColor(0xAA, 0xBB, 0xCC);
 }
 
+// The system colours follow the application's palette, each read from its
+// own role of the active group.
 void TestSystemColours::resolve()
 {
     QFETCH(quint32, value);
     QFETCH(QColor, expected);
+    const QPalette before = QGuiApplication::palette();
+    const auto restore = qScopeGuard([&before] { QGuiApplication::setPalette(before); });
+    QGuiApplication::setPalette(distinctPalette());
     QCOMPARE(hw::resolve(Colour(value)), expected);
 }
 

@@ -9,9 +9,12 @@
 #include "support/texts.h"
 #include "support/window_fixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -321,12 +324,15 @@ void TestSideMenu::clickDuringRunChangesNothing()
     QVERIFY(test::demoTimer(form)->isActive());
     // A second click leaves the pending wait alone instead of starting it
     // over. The wait is made long so that only the hand-driven ticks count.
+    // Once some of it has passed, a wait started over would have more left
+    // after the click than before it.
     const int wait = 24 * 60 * 60 * 1000;
     test::demoTimer(form)->setInterval(wait);
-    QTest::qSleep(100);
+    QTRY_VERIFY(test::demoTimer(form)->remainingTime() < wait - 10);
+    const int left = test::demoTimer(form)->remainingTime();
     QTest::mouseClick(test::helpMe(form), Qt::LeftButton);
     QVERIFY(test::demoTimer(form)->isActive());
-    QVERIFY(test::demoTimer(form)->remainingTime() < wait - 50);
+    QVERIFY(test::demoTimer(form)->remainingTime() <= left);
 
     ticks(7);
     QCOMPARE(test::partBox(form, 1)->text(), QStringLiteral("Jac"));
@@ -463,7 +469,13 @@ void TestSideMenu::highlightIsPainted()
     openMenuAndStart();
     ticks(tick);
     const QImage shot = form->grab().toImage();
-    shot.save(QStringLiteral("demo_tick%1.png").arg(tick)); // kept in the build folder to look at
+    // The picture is kept only when a check fails, in the working folder.
+    const QString failShot = QDir::current().filePath(QStringLiteral("demo_tick%1_fail.png").arg(tick));
+    QFile::remove(failShot); // from an earlier run
+    const auto keepOnFailure = qScopeGuard([&] {
+        if (QTest::currentTestFailed() && shot.save(failShot))
+            qInfo("window at the failure: %s", qPrintable(failShot));
+    });
 
     const QColor highlight(192, 0, 0);
     // Share of the control's face painted in the highlight colour.

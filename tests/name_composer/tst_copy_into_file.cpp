@@ -34,32 +34,38 @@ namespace handler = hw::test::handler;
 
 namespace {
 
-// Answers the next modal message box the moment it is up, and remembers what
-// it said. A write that fails shows one; a write that succeeds must not.
+// Answers every message box as it shows, and remembers what the last one
+// said. A write that fails shows one; a write that succeeds must not. The box
+// is seen when it gets its Show event; the answer is queued, so that it comes
+// from the box's own event loop, which starts right after. A box that does
+// not wait for it is gone before it comes, and counts as not answered.
 class ModalBoxWatcher : public QObject {
 public:
-    ModalBoxWatcher()
-    {
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            ++seen;
-            text = box->text();
-            icon = box->icon();
-            modality = box->windowModality();
-            box->button(QMessageBox::Ok)->click();
-        });
-        m_poll.start(10);
-    }
+    ModalBoxWatcher() { qApp->installEventFilter(this); }
+    ~ModalBoxWatcher() override { qApp->removeEventFilter(this); }
 
     int seen = 0;
+    int answered = 0;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::WindowModality modality = Qt::NonModal;
 
-private:
-    QTimer m_poll;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show) {
+            ++seen;
+            text = box->text();
+            icon = box->icon();
+            modality = box->windowModality();
+            QTimer::singleShot(0, box, [this, box] {
+                ++answered;
+                box->button(QMessageBox::Ok)->click();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 bool isRegularFile(int fd)
@@ -135,8 +141,7 @@ void TestCopyIntoFile::copyWritesTheCommandBoxAsItStands()
     QTest::mouseClick(copy, Qt::LeftButton);
     QCOMPARE(readAll(path), fileOf(""));
 
-    QTest::qWait(30);
-    QCOMPARE(watcher.seen, 0); // no message on success
+    QCOMPARE(watcher.seen, 0); // no message on success: a box would have shown within the click
     QVERIFY(form->isVisible());
     QCOMPARE(test::pathBox(form)->text(), path);
     QVERIFY(command->text().isEmpty());
@@ -192,6 +197,7 @@ void TestCopyIntoFile::copyFailureShowsAModalMessageAndChangesNothing()
     QTest::mouseClick(test::copyIntoFileButton(form), Qt::LeftButton);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     QCOMPARE(watcher.seen, 1);
+    QCOMPARE(watcher.answered, 1); // the click waited for the box to be answered
     QCOMPARE(watcher.icon, QMessageBox::Critical);
     QVERIFY(watcher.modality != Qt::NonModal);
     QVERIFY2(watcher.text.contains(QLatin1Char('"') + path + QLatin1Char('"')), qPrintable(watcher.text));

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The built program in a real X server: its main window, its size and title,
-# a screenshot kept in the build folder, and "bye" ending the process.
+# and "bye" ending the process.
 set -euo pipefail
 program="$1"
-shot="$PWD/main_window.png"
 
 shot_name=main_window
 source "$(dirname "${BASH_SOURCE[0]}")/support.bash"
@@ -33,10 +32,6 @@ until_true 20 has_caption || fail "title '$title', never '$caption'"
 
 # Centred on the 1280 x 1024 screen (no window manager: no frame).
 [ $((X + WIDTH / 2 - 640)) -ge -2 ] && [ $((X + WIDTH / 2 - 640)) -le 2 ] || fail "not centred: $X"
-
-sleep 0.5
-import -window "$window" "$shot"
-echo "screenshot: $shot"
 
 # "bye" ends the program.
 click_on "$window" Form1 Command2

@@ -14,7 +14,8 @@
 # No window manager runs: a window's client area lies at its position. The
 # windows and their controls are found where the layout references under
 # tests/data put them.
-# Screenshots are kept in the working folder.
+# The screenshot checked lies in the temporary folder; one of the screen is
+# kept in the working folder only when a check fails.
 set -euo pipefail
 program="$1"
 close_window="$2"
@@ -178,7 +179,7 @@ form2=""
 until_true 30 window_of Form2 >/dev/null || fail "no result window after \"create name\""
 form2=$(window_of Form2)
 echo "result window $form2"
-shot="$PWD/walk_preview.png"
+shot="$tmp/walk_preview.png"
 until_true 30 preview_painted || true
 import -window "$form2" "$shot" || fail "no screenshot of the result window"
 echo "screenshot: $shot"
@@ -195,11 +196,11 @@ copy_into_file "$tmp/walk1.cfg"
 # ---- Close the main window with its close box: the result window stays.
 "$close_window" "$form1" || fail "could not press the main window's close box"
 until_true 30 is_gone "$form1" || fail "the main window did not close"
-sleep 1 # time to end, were it to end with the main window
-is_running || fail "the process ended when the main window was closed"
 is_visible "$form2" || fail "the result window went with the main window"
-import -window "$form2" "$PWD/walk_alone.png" || true
+# Input reaches the program in order: were it to end with the main window,
+# it would end before this click, and write nothing.
 copy_into_file "$tmp/walk2.cfg"
+is_running || fail "the process ended when the main window was closed"
 
 # ---- Close the result window too: the process ends, with status 0.
 "$close_window" "$form2" || fail "could not press the result window's close box"

@@ -395,9 +395,11 @@ void TestMessageWindow::realTimerTicksOnceAfterTheClick()
 
     QTRY_COMPARE(ticks.count(), 1);
     QCOMPARE(ausgabe->text(), q("bind ENTER \"^5go\""));
+    // One-shot: with what the tick posted done, the timer has stopped, so no
+    // second tick can come.
+    QCoreApplication::sendPostedEvents();
     QVERIFY(!child<QTimer>("Timer1")->isActive());
-    QTest::qWait(30);
-    QCOMPARE(ticks.count(), 1); // one-shot
+    QCOMPARE(ticks.count(), 1);
 }
 
 void TestMessageWindow::preview_data()
@@ -878,7 +880,7 @@ void TestMessageWindow::copyIntoFileDoesNothing()
     const QStringList filesBefore = QDir::current().entryList(QDir::AllEntries | QDir::Hidden);
     const QMap<QString, QString> before = snapshot();
     QTest::mouseClick(child("Command4"), Qt::LeftButton);
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents(); // and whatever the click left for later
     const QString diff = difference(before, snapshot());
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::Hidden), filesBefore);

@@ -894,7 +894,7 @@ void TestMessageWindow::hiddenWindowDoesNotKeepProcessRunning()
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     QVERIFY(form->isHidden());
-    QVERIFY(test::quitsAfter([main] { main->close(); }));
+    QVERIFY(test::asksToQuit([main] { main->close(); }));
     QVERIFY(form); // still there, still hidden
     QVERIFY(form->isHidden());
 }

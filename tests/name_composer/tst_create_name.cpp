@@ -21,50 +21,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 
 using namespace hw;
 namespace handler = hw::test::handler;
-
-namespace {
-
-// Sees the request to end the event loop that Qt posts to the application
-// when the last window that counts has closed.
-class QuitWatch : public QObject {
-public:
-    bool asked = false;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == qApp && event->type() == QEvent::Quit)
-            asked = true;
-        return false;
-    }
-};
-
-// Runs the application's own event loop, does `action` in it, then
-// everything that posted, deferred deletes included, and tells whether the
-// application was asked to quit meanwhile. No time passes as proof: the loop
-// ends once the posted work is done.
-bool asksToQuit(const std::function<void()>& action)
-{
-    constexpr int Done = 2;
-    QuitWatch watch; // also the context of the steps: none is left behind
-    qApp->installEventFilter(&watch);
-    QTimer::singleShot(0, &watch, [&] {
-        action();
-        // Queued after what the action posted, so it comes after it.
-        QTimer::singleShot(0, &watch, [&] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QTimer::singleShot(0, &watch, [] { QApplication::exit(Done); });
-        });
-    });
-    const int code = QApplication::exec();
-    qApp->removeEventFilter(&watch);
-    return watch.asked || code != Done;
-}
-
-} // namespace
 
 class TestCreateName : public QObject {
     Q_OBJECT
@@ -388,7 +348,7 @@ void TestCreateName::resultWindowOutlivesTheMainWindow()
 
     // Closing the main window leaves the result window running; the hidden
     // message window does not count.
-    QVERIFY(!asksToQuit([this] { main->close(); }));
+    QVERIFY(!test::asksToQuit([this] { main->close(); }));
     QVERIFY(main.isNull());
     QVERIFY(result && result->isVisible());
     QVERIFY(messages && messages->isHidden());
@@ -402,7 +362,7 @@ void TestCreateName::resultWindowOutlivesTheMainWindow()
     QCOMPARE(file.readLine(), QByteArray("seta name \"^1XYZ\"\r\n"));
 
     // Closing the last visible window ends the program.
-    QVERIFY(test::quitsAfter([&] { result->close(); }));
+    QVERIFY(test::asksToQuit([&] { result->close(); }));
 }
 
 void TestCreateName::longCommandShowsItsBeginning()

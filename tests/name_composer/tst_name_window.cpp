@@ -295,7 +295,7 @@ void TestNameWindow::closingTheOnlyWindowEndsTheProcess()
 {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    QVERIFY(test::quitsAfter([this] { form->close(); }));
+    QVERIFY(test::asksToQuit([this] { form->close(); }));
     QTRY_VERIFY(form.isNull()); // gone with its timers
 }
 

@@ -2,6 +2,7 @@
 #include "app/windows.h"
 #include "name_composer/name_window.h"
 #include "name_composer/result_window.h"
+#include "support/centring.h"
 
 #include <QScreen>
 #include <QTest>
@@ -22,17 +23,6 @@ private slots:
 namespace {
 
 enum class MainWindow { None, Hidden, Shown };
-
-// How far the centre of `frame` is from the centre of `around`, as a
-// message, or empty while the two are the same, give or take the pixel that
-// halving an odd size loses.
-QString offCentre(const QRect& frame, const QRect& around)
-{
-    const QPoint offset = frame.center() - around.center();
-    if (qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1)
-        return {};
-    return QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y());
-}
 
 } // namespace
 
@@ -68,11 +58,11 @@ void TestWindows::resultWindowIsPlacedOnlyWhenItFirstShows()
     QVERIFY(QTest::qWaitForWindowExposed(result));
     const QRect screen = result->screen()->availableGeometry();
     if (overMain) {
-        const QString off = offCentre(result->frameGeometry(), windows.nameWindow()->frameGeometry());
+        const QString off = test::offCentre(result->frameGeometry(), windows.nameWindow()->frameGeometry());
         QVERIFY2(off.isEmpty(), qPrintable(off));
-        QVERIFY(!offCentre(result->frameGeometry(), screen).isEmpty());
+        QVERIFY(!test::offCentre(result->frameGeometry(), screen).isEmpty());
     } else {
-        const QString off = offCentre(result->frameGeometry(), screen);
+        const QString off = test::offCentre(result->frameGeometry(), screen);
         QVERIFY2(off.isEmpty(), qPrintable(off));
     }
     const QPoint placed = result->pos();
@@ -85,7 +75,7 @@ void TestWindows::resultWindowIsPlacedOnlyWhenItFirstShows()
     QVERIFY(QTest::qWaitForWindowExposed(nameWindow));
     nameWindow->move(150, 120);
     QTRY_COMPARE(nameWindow->frameGeometry().topLeft(), QPoint(150, 120));
-    QVERIFY(!offCentre(result->frameGeometry(), nameWindow->frameGeometry()).isEmpty());
+    QVERIFY(!test::offCentre(result->frameGeometry(), nameWindow->frameGeometry()).isEmpty());
     result->show();
     QVERIFY(QTest::qWaitForWindowExposed(result));
     QCOMPARE(result->pos(), placed);

@@ -3,6 +3,7 @@
 #include "colors/colour_table.h"
 #include "controls/system_colours.h"
 #include "name_composer/name_window.h"
+#include "support/centring.h"
 #include "support/colour_lists.h"
 #include "support/controls.h"
 #include "support/event_loop.h"
@@ -63,8 +64,8 @@ void TestNameWindow::windowIsFixedAndOpensCentred()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     const QRect screen = form->screen()->availableGeometry();
-    QVERIFY(qAbs(form->frameGeometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(form->frameGeometry().center().y() - screen.center().y()) <= 1);
+    const QString off = test::offCentre(form->frameGeometry(), screen);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
 }
 
 void TestNameWindow::colourListsOfferTheColourTable()

@@ -327,7 +327,9 @@ void TestMessageWindow::bindCommand()
     test::call(form, handler::CreateMessage);
     test::call(form, handler::BindTick);
     QCOMPARE(child<QLineEdit>("ausgabe")->text(), expected);
-    QCOMPARE(expected.size(), length);
+    // The length, counted by hand, guards the row's own text against a slip
+    // in its escapes.
+    QCOMPARE(child<QLineEdit>("ausgabe")->text().size(), length);
     QVERIFY(!child<QTimer>("Timer1")->isActive());
 
     // The same command again from the same rows.

@@ -26,6 +26,9 @@
 using namespace hw;
 namespace handler = hw::test::handler;
 
+// A preview label's colour before a tick gives it one: light grey.
+constexpr quint32 DefaultLabelText = 0x00E6E6E6;
+
 class TestCreateName : public QObject {
     Q_OBJECT
 private slots:
@@ -72,7 +75,7 @@ void TestCreateName::commandBeforeTheTickPreviewAfter_data()
     QTest::addColumn<QString>("wholeName");
     QTest::addColumn<QList<quint32>>("previewColours");
 
-    const quint32 white = 0x00FFFFFF, red = 0x000000FF, yellow = 0x0000FFFF, designed = 0x00E6E6E6;
+    const quint32 white = 0x00FFFFFF, red = 0x000000FF, yellow = 0x0000FFFF, designed = DefaultLabelText;
     QTest::newRow("red and yellow, then no colour")
         << QStringList{"01 red", "03 yellow", test::ColourPrompt} << QStringList{"XYZ", "YourNameHere", "Jack"}
         << "seta name \"^1XYZ^3YourNameHereJack\"" << "XYZYourNameHereJack"
@@ -105,7 +108,7 @@ void TestCreateName::commandBeforeTheTickPreviewAfter()
     QVERIFY(test::previewTimer(main)->isActive());
     QCOMPARE(test::previewTimer(main)->interval(), 1);
     QCOMPARE(test::previewCaptions(result), QStringList(10, QString()));
-    QCOMPARE(test::previewColours(result), QList<quint32>(10, colours::DefaultLabelText.value()));
+    QCOMPARE(test::previewColours(result), QList<quint32>(10, DefaultLabelText));
 
     // The tick fills the preview and stops the timer.
     test::call(main, handler::PreviewTick);
@@ -203,7 +206,7 @@ void TestCreateName::closedResultWindowComesBackWithItsInitialContents()
     QCOMPARE(test::pathBox(second)->text(), QStringLiteral("C:\\hueweaver.cfg"));
     QCOMPARE(test::commandBox(second)->text(), QStringLiteral("seta name \"^1New\""));
     QCOMPARE(test::previewCaptions(second), QStringList(10, QString()));
-    QCOMPARE(test::previewColours(second), QList<quint32>(10, colours::DefaultLabelText.value()));
+    QCOMPARE(test::previewColours(second), QList<quint32>(10, DefaultLabelText));
     test::call(main, handler::PreviewTick);
     QCOMPARE(test::previewLabel(second, 1)->caption(), QStringLiteral("New"));
     QCOMPARE(test::previewLabel(second, 1)->foreColour().value(), 0x000000FFu);
@@ -272,6 +275,7 @@ void TestCreateName::eachPartIsPaintedInItsRowsColour_data()
     QTest::addColumn<QList<QColor>>("partColours"); // one for each part, in row order
 
     const QColor red(255, 0, 0), yellow(255, 255, 0), white(255, 255, 255), lime(0, 255, 0);
+    const QColor desktop(58, 110, 165), labelText(230, 230, 230); // the desktop's and a label's defaults
     QTest::newRow("red, yellow, yellow by fallback")
         << QStringList{"01 red", "03 yellow", test::ColourPrompt} << QStringList{"XYZ", "YourNameHere", "Jack"}
         << QList<QColor>{red, yellow, yellow};
@@ -280,13 +284,13 @@ void TestCreateName::eachPartIsPaintedInItsRowsColour_data()
         << QStringList{"XYZ", "YourNameHere", "Jack"} << QList<QColor>{white, yellow, yellow};
     QTest::newRow("desktop colour, passed down")
         << QStringList{"10 dodgerblue", "", "13 limegreen"} << QStringList{"AB", "CD", "EF"}
-        << QList<QColor>{resolve(colours::Desktop), resolve(colours::Desktop), lime};
+        << QList<QColor>{desktop, desktop, lime};
     QTest::newRow("colour with empty part colours the next part")
         << QStringList{"01 red", "13 limegreen", test::ColourPrompt} << QStringList{"AB", "", "CD"}
         << QList<QColor>{red, lime};
     QTest::newRow("other text keeps the default colour")
         << QStringList{"01 Red", "01 red"} << QStringList{"MM", "WW"}
-        << QList<QColor>{resolve(colours::DefaultLabelText), red};
+        << QList<QColor>{labelText, red};
 }
 
 void TestCreateName::eachPartIsPaintedInItsRowsColour()

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QRegion>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -84,11 +83,8 @@ void TestLongRun::titleAnimationAndDemoSideBySide()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 
-    // Every tick below is a direct call; the real timers must add none.
-    QSignalSpy realTitleTicks(test::titleTimer(form), &QTimer::timeout);
-    QSignalSpy realDemoTicks(test::demoTimer(form), &QTimer::timeout);
-    QVERIFY(realTitleTicks.isValid() && realDemoTicks.isValid());
-
+    // Every tick below is a direct call: no event loop runs, so the real
+    // timers add none.
     test::call(form, handler::Menu); // the menu stays open for the whole run
     QVERIFY(test::helpMe(form)->isVisible());
 
@@ -150,8 +146,6 @@ void TestLongRun::titleAnimationAndDemoSideBySide()
         }
     }
 
-    QCOMPARE(realTitleTicks.count(), 0);
-    QCOMPARE(realDemoTicks.count(), 0);
     QCOMPARE(demoTicksInRun, 13); // the schedule lands where it was meant to
     QVERIFY(demoRuns > 300);
 

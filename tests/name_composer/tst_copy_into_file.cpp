@@ -49,6 +49,7 @@ public:
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::WindowModality modality = Qt::NonModal;
+    Qt::TextFormat format = Qt::AutoText;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -59,6 +60,7 @@ protected:
             text = box->text();
             icon = box->icon();
             modality = box->windowModality();
+            format = box->textFormat();
             QTimer::singleShot(0, box, [this, box] {
                 ++answered;
                 box->button(QMessageBox::Ok)->click();
@@ -159,6 +161,7 @@ void TestCopyIntoFile::copyFailureShowsAModalMessageAndChangesNothing_data()
     QTest::newRow("full disk") << "/dev/full" << ENOSPC << 0;
     QTest::newRow("empty path") << QString() << ENOENT << 0;
     QTest::newRow("a pipe without a reader") << "@/fifo" << ENXIO << 0;
+    QTest::newRow("markup in the path") << "@/<b>missing</b>/out.cfg" << ENOENT << 0;
     // Its signal, at its default here, would end the program.
     QTest::newRow("a file size limit") << "@/limited.cfg" << EFBIG << 16;
 }
@@ -202,6 +205,8 @@ void TestCopyIntoFile::copyFailureShowsAModalMessageAndChangesNothing()
     QVERIFY(watcher.modality != Qt::NonModal);
     QVERIFY2(watcher.text.contains(QLatin1Char('"') + path + QLatin1Char('"')), qPrintable(watcher.text));
     QVERIFY2(watcher.text.contains(qt_error_string(errorCode)), qPrintable(watcher.text));
+    // The path is the user's text: shown as typed, never read as markup.
+    QVERIFY(watcher.format == Qt::PlainText || (watcher.format == Qt::AutoText && !Qt::mightBeRichText(watcher.text)));
 
     // The program goes on as it was.
     QVERIFY(m_windows->hasNameWindow() && main->isVisible());

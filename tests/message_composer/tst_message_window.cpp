@@ -351,6 +351,11 @@ void TestMessageWindow::composedFromTheRowsAtTheTick()
     QCOMPARE(child<QLineEdit>("ausgabe")->text(), q("bind F2 \"^3new\""));
     QCOMPARE(child<Label>("X10")->caption(), QStringLiteral("old"));
     QCOMPARE(child<Label>("X1")->foreColour().value(), Red);
+
+    // The quote, too, is the label's as it stands at the tick.
+    child<Label>("Part1")->setCaption(QStringLiteral("'"));
+    test::call(form, handler::BindTick);
+    QCOMPARE(child<QLineEdit>("ausgabe")->text(), q("bind F2 '^3new'"));
 }
 
 void TestMessageWindow::clickFillsPreviewTickComposes()

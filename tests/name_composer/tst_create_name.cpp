@@ -145,6 +145,11 @@ void TestCreateName::firstClickCreatesTheMessageWindowHidden()
                            [](QWidget* w) { return qobject_cast<MessageWindow*>(w) != nullptr; }),
              1);
     QCOMPARE(test::commandBox(windows->resultWindow())->text(), QStringLiteral("seta name \"again\""));
+
+    // The quote is read from the message window's label at every click.
+    test::control<Label>(messages, "Part1")->setCaption(QStringLiteral("'"));
+    test::call(main, handler::CreateName);
+    QCOMPARE(test::commandBox(windows->resultWindow())->text(), QStringLiteral("seta name 'again'"));
 }
 
 void TestCreateName::laterClicksReplaceCommandAndPreviewButNotThePath()

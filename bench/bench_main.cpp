@@ -4,7 +4,7 @@
 // pairs into ratios. (Start-up is measured as a whole process:
 // startup_bench.cpp.)
 #include "app/application.h"
-#include "app/windows.h"
+#include "app/window_owner.h"
 #include "colors/colour_table.h"
 #include "colors/composition.h"
 #include "colors/output_file.h"
@@ -107,7 +107,7 @@ namespace {
 // The main window shown with the given rows, and the result window that a
 // first "create name" opened, on the screen and painted.
 struct AfterFirstClick {
-    std::unique_ptr<Windows> windows = std::make_unique<Windows>([] {});
+    std::unique_ptr<WindowOwner> windows = std::make_unique<WindowOwner>([] {});
     NameWindow* form = nullptr;
     ResultWindow* result = nullptr;
     bool ready = false;
@@ -166,7 +166,7 @@ static void BM_CreateNameFirstClick(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto windows = std::make_unique<Windows>([] {});
+        auto windows = std::make_unique<WindowOwner>([] {});
         NameWindow* form = windows->nameWindow();
         form->show();
         const bool shown = paintFirstFrame(form);

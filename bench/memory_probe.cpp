@@ -10,7 +10,7 @@
 #include "quiet_messages.h"
 #include "window_paints.h"
 #include "app/application.h"
-#include "app/windows.h"
+#include "app/window_owner.h"
 #include "colors/colour_table.h"
 #include "name_composer/name_window.h"
 #include "name_composer/result_window.h"
@@ -63,7 +63,7 @@ int runBare()
 int runProgram(bool createName)
 {
     setupApplication();
-    Windows windows([] { QCoreApplication::exit(1); }); // "bye" is never pressed here
+    WindowOwner windows([] { QCoreApplication::exit(1); }); // "bye" is never pressed here
     NameWindow* form = windows.nameWindow();
     WindowPaints firstFrame(form);
     form->show();

@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "app/windows.h"
+#include "app/window_owner.h"
 #include "name_composer/name_window.h"
 
 #include <QApplication>
@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     guard.release();
     hw::setupApplication();
 
-    hw::Windows windows;
+    hw::WindowOwner windows;
     windows.nameWindow()->show();
     return app.exec();
 }

@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "app/windows.h"
+#include "app/window_owner.h"
 #include "controls/button.h"
 #include "controls/label.h"
 #include "message_composer/message_window.h"
@@ -35,7 +35,7 @@ void TestCaptions::defaultFont()
 
 void TestCaptions::captionsFitTheirControls()
 {
-    Windows windows([] {});
+    WindowOwner windows([] {});
     QStringList cut;
     int checked = 0;
     const std::initializer_list<QWidget*> all{windows.nameWindow(), windows.resultWindow(), windows.messageWindow()};

@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "app/windows.h"
+#include "app/window_owner.h"
 #include "message_composer/message_window.h"
 #include "name_composer/name_window.h"
 #include "name_composer/result_window.h"
@@ -41,14 +41,14 @@ private:
     static QMap<QString, QString> contents(QWidget* window);
 
     int ended = 0;
-    std::unique_ptr<Windows> windows;
+    std::unique_ptr<WindowOwner> windows;
     std::unique_ptr<QTemporaryDir> dir;
 };
 
 void TestKeyboard::init()
 {
     ended = 0;
-    windows = std::make_unique<Windows>([this] { ++ended; });
+    windows = std::make_unique<WindowOwner>([this] { ++ended; });
     dir = std::make_unique<QTemporaryDir>();
 }
 

@@ -3,7 +3,7 @@
 // the labels that stand for it, pictures and lines as unnamed decoration,
 // and names that follow the captions the program changes.
 #include "app/application.h"
-#include "app/windows.h"
+#include "app/window_owner.h"
 #include "message_composer/message_window.h"
 #include "name_composer/name_window.h"
 #include "name_composer/result_window.h"
@@ -110,7 +110,7 @@ private slots:
     void initTestCase() { setupApplication(); }
     void init()
     {
-        windows = std::make_unique<Windows>([] {});
+        windows = std::make_unique<WindowOwner>([] {});
         accessibleEvents().clear();
     }
     void cleanup() { windows.reset(); }
@@ -123,7 +123,7 @@ private slots:
     void windowNameFollowsTheTitle();
 
 private:
-    std::unique_ptr<Windows> windows;
+    std::unique_ptr<WindowOwner> windows;
 };
 
 void TestScreenReader::everyControlReadAsItsReference_data()

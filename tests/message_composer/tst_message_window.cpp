@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "app/windows.h"
+#include "app/window_owner.h"
 #include "colors/colour_table.h"
 #include "controls/fonts.h"
 #include "controls/system_colours.h"
@@ -55,7 +55,8 @@ QList<quint32> stack(QList<quint32> colours)
     return colours;
 }
 
-QString q(const char* text) { return QString::fromUtf8(text); }
+// A QString made from a literal, where a comparison or a table cell needs one.
+QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 } // namespace
 
@@ -109,7 +110,7 @@ private:
 
 void TestMessageWindow::init()
 {
-    open(&Windows::messageWindow);
+    open(&WindowOwner::messageWindow);
 }
 
 void TestMessageWindow::cleanup()
@@ -230,7 +231,7 @@ void TestMessageWindow::createdHiddenWithItsLists()
         QVERIFY(!list->isSortingEnabled());
     }
 
-    // The load step starts nothing.
+    // Creating the window starts nothing.
     auto* timer = child<QTimer>("Timer1");
     QCOMPARE(timer->interval(), 1);
     QVERIFY(!timer->isActive());
@@ -289,28 +290,28 @@ void TestMessageWindow::bindCommand_data()
     QTest::addColumn<int>("length");
 
     QTest::newRow("worked example") << "F1" << QStringList{"01 red", "07 white"} << QStringList{"XYZ", "YourNameHere"}
-                                    << q("bind F1 \"^1XYZ^7YourNameHere\"") << 29;
+                                    << utf8("bind F1 \"^1XYZ^7YourNameHere\"") << 29;
     QTest::newRow("nothing chosen") << KeyPrompt << QStringList{} << QStringList{}
-                                    << q("bind - select a key - \"\"") << 24;
+                                    << utf8("bind - select a key - \"\"") << 24;
     QTest::newRow("key box emptied") << "" << QStringList{"03 yellow"} << QStringList{"hi"}
-                                     << q("bind  \"^3hi\"") << 12;
+                                     << utf8("bind  \"^3hi\"") << 12;
     QTest::newRow("hint entry is the key") << "Tasterturbefehl (ABC,123)" << QStringList{} << QStringList{"x"}
-                                           << q("bind Tasterturbefehl (ABC,123) \"x\"") << 34;
+                                           << utf8("bind Tasterturbefehl (ABC,123) \"x\"") << 34;
     QTest::newRow("typed key kept as is") << " my key ^1\" " << QStringList{} << QStringList{}
-                                          << q("bind  my key ^1\"  \"\"") << 20;
+                                          << utf8("bind  my key ^1\"  \"\"") << 20;
     QTest::newRow("codes and parts in row order")
         << "F12"
         << QStringList{"01 red", "02 olivegreen", "03 yellow", "04 midnightblue", "05 cyan", "06 pink", "07 white",
                        "08 orange", "09 redorange", "26 darkgray"}
         << QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}
-        << q("bind F12 \"^1a^2b^3c^4d^5e^6f^7g^bh^ci^-j\"") << 41;
+        << utf8("bind F12 \"^1a^2b^3c^4d^5e^6f^7g^bh^ci^-j\"") << 41;
     QTest::newRow("code alone, part alone, repeated code")
         << "TAB" << QStringList{"13 limegreen", "", "13 limegreen", "01 Red", "red"}
         << QStringList{"", "one", "two", "three", "four"}
-        << q("bind TAB \"^gone^gtwothreefour\"") << 30;
+        << utf8("bind TAB \"^gone^gtwothreefour\"") << 30;
     QTest::newRow("carets and quotes in parts unchanged")
         << "F2" << QStringList{test::ColourPrompt, "07 white"} << QStringList{"^1a\"", " b "}
-        << q("bind F2 \"^1a\"^7 b \"") << 19;
+        << utf8("bind F2 \"^1a\"^7 b \"") << 19;
 }
 
 void TestMessageWindow::bindCommand()
@@ -348,14 +349,14 @@ void TestMessageWindow::composedFromTheRowsAtTheTick()
     setRows({"03 yellow"}, {"new"});
     child<ComboBox>("Combo11")->setEditText(QStringLiteral("F2"));
     test::call(form, handler::BindTick);
-    QCOMPARE(child<QLineEdit>("ausgabe")->text(), q("bind F2 \"^3new\""));
+    QCOMPARE(child<QLineEdit>("ausgabe")->text(), utf8("bind F2 \"^3new\""));
     QCOMPARE(child<Label>("X10")->caption(), QStringLiteral("old"));
     QCOMPARE(child<Label>("X1")->foreColour().value(), Red);
 
     // The quote, too, is the label's as it stands at the tick.
     child<Label>("Part1")->setCaption(QStringLiteral("'"));
     test::call(form, handler::BindTick);
-    QCOMPARE(child<QLineEdit>("ausgabe")->text(), q("bind F2 '^3new'"));
+    QCOMPARE(child<QLineEdit>("ausgabe")->text(), utf8("bind F2 '^3new'"));
 }
 
 void TestMessageWindow::clickFillsPreviewTickComposes()
@@ -378,7 +379,7 @@ void TestMessageWindow::clickFillsPreviewTickComposes()
     QCOMPARE(ausgabe->text(), QStringLiteral("earlier"));
 
     test::call(form, handler::BindTick);
-    QCOMPARE(ausgabe->text(), q("bind F5 \"^1XYZ^3Msg\""));
+    QCOMPARE(ausgabe->text(), utf8("bind F5 \"^1XYZ^3Msg\""));
     QVERIFY(!child<QTimer>("Timer1")->isActive());
     // The tick leaves the preview alone.
     QCOMPARE(child<Label>("X10")->caption(), QStringLiteral("XYZMsg"));
@@ -401,7 +402,7 @@ void TestMessageWindow::realTimerTicksOnceAfterTheClick()
     QCOMPARE(child<Label>("X1")->caption(), QStringLiteral("go"));
 
     QTRY_COMPARE(ticks.count(), 1);
-    QCOMPARE(ausgabe->text(), q("bind ENTER \"^5go\""));
+    QCOMPARE(ausgabe->text(), utf8("bind ENTER \"^5go\""));
     // One-shot: with what the tick posted done, the timer has stopped, so no
     // second tick can come.
     QCoreApplication::sendPostedEvents();
@@ -523,7 +524,7 @@ void TestMessageWindow::addToListTakesKeyAtItsOwnClick()
     QTest::mouseClick(child("Command1"), Qt::LeftButton);
 
     const QStringList keys = {KeyPrompt, "F2", "F2", ""};
-    const QStringList commands = {"", q("bind F1 \"^1hi\""), q("bind F1 \"^1hi\""), "edited"};
+    const QStringList commands = {"", utf8("bind F1 \"^1hi\""), utf8("bind F1 \"^1hi\""), "edited"};
     QCOMPARE(list1->count(), keys.size());
     QCOMPARE(list2->count(), commands.size());
     for (int i = 0; i < keys.size(); ++i) {
@@ -568,7 +569,7 @@ void TestMessageWindow::tenClicksOnList1()
     showForm();
     auto* keyBox = child<ComboBox>("Combo11");
     for (const char* key : {"F1", "F2", "Space"}) {
-        keyBox->setEditText(q(key));
+        keyBox->setEditText(utf8(key));
         test::call(form, handler::AddToList);
     }
     const int picks[10] = {0, 1, 2, 2, 1, 0, 0, 2, 2, 1};
@@ -623,7 +624,7 @@ void TestMessageWindow::keyboardPicksCount()
     showForm();
     auto* keyBox = child<ComboBox>("Combo11");
     for (const char* key : {"F1", "F2"}) {
-        keyBox->setEditText(q(key));
+        keyBox->setEditText(utf8(key));
         test::call(form, handler::AddToList);
     }
     auto* list = child<QListWidget>("List1");
@@ -802,7 +803,7 @@ void TestMessageWindow::resetChangesOnlyItsTexts()
     QTest::mouseClick(child("Command3"), Qt::LeftButton);
     QString diff = difference(expected, snapshot());
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
-    QCOMPARE(child<QLineEdit>("ausgabe")->text(), q("bind F1 \"^1abc^gd^5efghij\""));
+    QCOMPARE(child<QLineEdit>("ausgabe")->text(), utf8("bind F1 \"^1abc^gd^5efghij\""));
     QCOMPARE(child<Label>("Label21")->foreColour().value(), Red);
     QVERIFY(child("List1")->isHidden());
 

@@ -2,7 +2,7 @@
 // writes, and how a write that fails is shown. (The writer's own cases are
 // in tests/colors/tst_output_file.cpp.)
 #include "app/application.h"
-#include "app/windows.h"
+#include "app/window_owner.h"
 #include "name_composer/name_window.h"
 #include "name_composer/result_window.h"
 #include "support/name_composer.h"
@@ -93,7 +93,7 @@ private:
     QString pathIn(const QString& name) const { return m_dir->filePath(name); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Windows> m_windows;
+    std::unique_ptr<WindowOwner> m_windows;
 };
 
 void TestCopyIntoFile::initTestCase()
@@ -106,7 +106,7 @@ void TestCopyIntoFile::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_windows = std::make_unique<Windows>([] {});
+    m_windows = std::make_unique<WindowOwner>([] {});
 }
 
 void TestCopyIntoFile::cleanup()

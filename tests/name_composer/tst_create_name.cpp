@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "app/windows.h"
+#include "app/window_owner.h"
 #include "colors/colour_table.h"
 #include "controls/system_colours.h"
 #include "message_composer/message_window.h"
@@ -50,13 +50,13 @@ private slots:
     void longCommandShowsItsBeginning();
 
 private:
-    std::unique_ptr<Windows> windows;
+    std::unique_ptr<WindowOwner> windows;
     QPointer<NameWindow> main;
 };
 
 void TestCreateName::init()
 {
-    windows = std::make_unique<Windows>([] {});
+    windows = std::make_unique<WindowOwner>([] {});
     main = windows->nameWindow();
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));

@@ -2,7 +2,7 @@
 // characters that must stay literal on the screen and in the file, text that
 // runs right to left, and characters that the file's encoding cannot hold.
 #include "app/application.h"
-#include "app/windows.h"
+#include "app/window_owner.h"
 #include "controls/system_colours.h"
 #include "message_composer/message_window.h"
 #include "name_composer/name_window.h"
@@ -92,14 +92,14 @@ private:
     ResultWindow* createName();
     QByteArray copyIntoFile(ResultWindow* result);
 
-    std::unique_ptr<Windows> windows;
+    std::unique_ptr<WindowOwner> windows;
     QPointer<NameWindow> main;
     std::unique_ptr<QTemporaryDir> dir;
 };
 
 void TestHardInput::init()
 {
-    windows = std::make_unique<Windows>([] {});
+    windows = std::make_unique<WindowOwner>([] {});
     main = windows->nameWindow();
     test::titleTimer(main)->stop(); // the title animation plays no part here
     main->show();

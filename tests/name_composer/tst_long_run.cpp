@@ -2,7 +2,7 @@
 // time, their ticks driven by hand in the order the real timers would give
 // them: nothing piles up in the window, and both end where their counters say.
 #include "app/application.h"
-#include "app/windows.h"
+#include "app/window_owner.h"
 #include "controls/image_box.h"
 #include "controls/label.h"
 #include "controls/window_setup.h"
@@ -78,7 +78,7 @@ private slots:
 
 void TestLongRun::titleAnimationAndDemoSideBySide()
 {
-    Windows windows([] {});
+    WindowOwner windows([] {});
     QPointer<NameWindow> form = windows.nameWindow();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));

@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "app/windows.h"
+#include "app/window_owner.h"
 #include "colors/colour_table.h"
 #include "controls/system_colours.h"
 #include "name_composer/name_window.h"
@@ -30,7 +30,7 @@ class TestNameWindow : public QObject, test::WindowFixture<NameWindow> {
     Q_OBJECT
 private slots:
     void initTestCase() { setupApplication(); }
-    void init() { open(&Windows::nameWindow); }
+    void init() { open(&WindowOwner::nameWindow); }
     void cleanup() { closeAll(); }
 
     void layoutAtStart();
@@ -59,7 +59,7 @@ void TestNameWindow::windowIsFixedAndOpensCentred()
 {
     HW_VERIFY_NONE(test::fixedWindowProblems(form));
     QCOMPARE(form->windowType(), Qt::Window);
-    QVERIFY(!form->isVisible()); // the load step ran before any show
+    QVERIFY(!form->isVisible()); // created and filled before any show
 
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));

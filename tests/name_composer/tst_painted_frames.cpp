@@ -9,7 +9,7 @@
 // with its drop-down open, is compared the same way with Qt's own editable
 // combo box made as the lists used to be made.
 #include "app/application.h"
-#include "app/windows.h"
+#include "app/window_owner.h"
 #include "colors/colour_table.h"
 #include "controls/button.h"
 #include "controls/combo_box.h"
@@ -230,7 +230,7 @@ private slots:
 
 void TestPaintedFrames::init()
 {
-    open(&Windows::nameWindow);
+    open(&WindowOwner::nameWindow);
     test::titleTimer(form)->stop();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));

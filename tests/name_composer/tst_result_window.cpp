@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "app/windows.h"
+#include "app/window_owner.h"
 #include "controls/system_colours.h"
 #include "name_composer/result_window.h"
 #include "support/controls.h"
@@ -21,7 +21,7 @@ class TestResultWindow : public QObject, test::WindowFixture<ResultWindow> {
     Q_OBJECT
 private slots:
     void initTestCase() { setupApplication(); }
-    void init() { open(&Windows::resultWindow); }
+    void init() { open(&WindowOwner::resultWindow); }
     void cleanup() { closeAll(); }
 
     void layoutAtStart();

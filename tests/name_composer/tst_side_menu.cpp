@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "app/windows.h"
+#include "app/window_owner.h"
 #include "colors/colour.h"
 #include "colors/colour_table.h"
 #include "controls/system_colours.h"
@@ -64,7 +64,7 @@ private:
 
 void TestSideMenu::init()
 {
-    open(&Windows::nameWindow);
+    open(&WindowOwner::nameWindow);
     // The title animation has nothing to do with these tests.
     test::titleTimer(form)->stop();
 }

@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "app/windows.h"
+#include "app/window_owner.h"
 #include "name_composer/name_window.h"
 #include "support/name_composer.h"
 #include "support/window_fixture.h"
@@ -55,7 +55,7 @@ class TestTitleAnimation : public QObject, test::WindowFixture<NameWindow> {
     Q_OBJECT
 private slots:
     void initTestCase() { setupApplication(); }
-    void init() { open(&Windows::nameWindow); }
+    void init() { open(&WindowOwner::nameWindow); }
     void cleanup() { closeAll(); }
 
     void ticks_data();

@@ -8,7 +8,7 @@
 
 namespace hw::test {
 
-QWidget* formWindow(Windows& owner, int number)
+QWidget* formWindow(WindowOwner& owner, int number)
 {
     switch (number) {
     case 1:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windows.h"
+#include "app/window_owner.h"
 #include "support/controls.h"
 
 #include <QPointer>
@@ -16,11 +16,11 @@ namespace hw::test {
 template <class Window>
 class WindowFixture {
 protected:
-    // For init(): a new owner and one of its windows, e.g. open(&Windows::resultWindow).
-    void open(Window* (Windows::*which)())
+    // For init(): a new owner and one of its windows, e.g. open(&WindowOwner::resultWindow).
+    void open(Window* (WindowOwner::*which)())
     {
         ended = 0;
-        windows = std::make_unique<Windows>([this] { ++ended; });
+        windows = std::make_unique<WindowOwner>([this] { ++ended; });
         form = (windows.get()->*which)();
     }
 
@@ -34,7 +34,7 @@ protected:
         return control<T>(form, name);
     }
 
-    std::unique_ptr<Windows> windows;
+    std::unique_ptr<WindowOwner> windows;
     QPointer<Window> form;
     int ended = 0;
 };

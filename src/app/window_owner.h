@@ -14,16 +14,17 @@ class ResultWindow;
 class MessageWindow;
 
 // Owner of the program's three windows. Each exists at most once and is
-// reached by name; the first use creates it, hidden, with its load step run.
-// A result window that the user closes is forgotten, so the next use creates
-// it again with its initial contents. The owner also places the result
-// window, which has no owner window of its own, when it first shows.
-class Windows : public QObject, public NameWindowPeers {
+// reached through its own call; the first use creates it, hidden, with its
+// lists filled. A result window that the user closes is forgotten, so the
+// next use creates it again with its initial contents. The owner also places
+// the result window, which has no owner window of its own, when it first
+// shows.
+class WindowOwner : public QObject, public NameWindowPeers {
     Q_OBJECT
 public:
     // endProcess ends the program at once ("bye"); tests pass their own.
-    explicit Windows(std::function<void()> endProcess = {});
-    ~Windows() override;
+    explicit WindowOwner(std::function<void()> endProcess = {});
+    ~WindowOwner() override;
 
     NameWindow* nameWindow();
     ResultWindow* resultWindow() override;

@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "app/windows.h"
+#include "app/window_owner.h"
 #include "name_composer/name_window.h"
 #include "name_composer/result_window.h"
 #include "support/centring.h"
@@ -12,7 +12,7 @@ using namespace hw;
 // The result window has no owner window, so the window owner places it when
 // it first shows: centred over the main window while that is on the screen,
 // else centred on the screen. Later showings leave it where it is.
-class TestWindows : public QObject {
+class TestWindowOwner : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { setupApplication(); }
@@ -26,7 +26,7 @@ enum class MainWindow { None, Hidden, Shown };
 
 } // namespace
 
-void TestWindows::resultWindowIsPlacedOnlyWhenItFirstShows_data()
+void TestWindowOwner::resultWindowIsPlacedOnlyWhenItFirstShows_data()
 {
     QTest::addColumn<MainWindow>("main");
     QTest::addColumn<bool>("overMain"); // else centred on the screen
@@ -36,12 +36,12 @@ void TestWindows::resultWindowIsPlacedOnlyWhenItFirstShows_data()
     QTest::newRow("no main window") << MainWindow::None << false;
 }
 
-void TestWindows::resultWindowIsPlacedOnlyWhenItFirstShows()
+void TestWindowOwner::resultWindowIsPlacedOnlyWhenItFirstShows()
 {
     QFETCH(MainWindow, main);
     QFETCH(bool, overMain);
 
-    Windows windows([] {});
+    WindowOwner windows([] {});
     if (main != MainWindow::None) {
         NameWindow* nameWindow = windows.nameWindow();
         nameWindow->show();
@@ -88,5 +88,5 @@ void TestWindows::resultWindowIsPlacedOnlyWhenItFirstShows()
     QCOMPARE(result->frameGeometry().topLeft(), QPoint(5, 6));
 }
 
-QTEST_MAIN(TestWindows)
-#include "tst_windows.moc"
+QTEST_MAIN(TestWindowOwner)
+#include "tst_window_owner.moc"

@@ -1,4 +1,4 @@
-#include "app/windows.h"
+#include "app/window_owner.h"
 
 #include "controls/window_setup.h"
 #include "message_composer/message_window.h"
@@ -11,14 +11,14 @@
 
 namespace hw {
 
-Windows::Windows(std::function<void()> endProcess)
+WindowOwner::WindowOwner(std::function<void()> endProcess)
     : m_endProcess(std::move(endProcess))
 {
     if (!m_endProcess)
         m_endProcess = [] { QCoreApplication::exit(0); };
 }
 
-Windows::~Windows()
+WindowOwner::~WindowOwner()
 {
     // Windows that the user closed delete themselves; the rest go with us.
     delete m_resultWindow.data();
@@ -26,14 +26,14 @@ Windows::~Windows()
     delete m_nameWindow.data();
 }
 
-NameWindow* Windows::nameWindow()
+NameWindow* WindowOwner::nameWindow()
 {
     if (!m_nameWindow)
         m_nameWindow = new NameWindow(*this);
     return m_nameWindow;
 }
 
-ResultWindow* Windows::resultWindow()
+ResultWindow* WindowOwner::resultWindow()
 {
     if (!m_resultWindow) {
         m_resultWindow = new ResultWindow;
@@ -42,19 +42,19 @@ ResultWindow* Windows::resultWindow()
     return m_resultWindow;
 }
 
-MessageWindow* Windows::messageWindow()
+MessageWindow* WindowOwner::messageWindow()
 {
     if (!m_messageWindow)
         m_messageWindow = new MessageWindow;
     return m_messageWindow;
 }
 
-QString Windows::quote()
+QString WindowOwner::quote()
 {
     return messageWindow()->quote();
 }
 
-bool Windows::eventFilter(QObject* watched, QEvent* event)
+bool WindowOwner::eventFilter(QObject* watched, QEvent* event)
 {
     // Before the window handles its first Show, and so before it is mapped.
     if (event->type() == QEvent::Show && watched == m_resultWindow.data()) {
@@ -64,7 +64,7 @@ bool Windows::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void Windows::placeResultWindow()
+void WindowOwner::placeResultWindow()
 {
     // It opens over the main window while that is on the screen.
     if (m_nameWindow && m_nameWindow->isVisible()) {
@@ -77,7 +77,7 @@ void Windows::placeResultWindow()
     }
 }
 
-void Windows::endProcess()
+void WindowOwner::endProcess()
 {
     // At once: no tick that is already due may run after this.
     for (QWidget* window : std::initializer_list<QWidget*>{m_nameWindow, m_resultWindow, m_messageWindow}) {

@@ -61,13 +61,18 @@ form1=$(window_of Form1)
 until_true 20 is_active "$form1" || fail "the main window is not active at the start (active: $(active_window))"
 until_true 20 frame "$form1" || fail "the window manager put no frame round the main window"
 geometry "$form1" || fail "the main window went away"
-# The program centres the window before the window manager frames it, so the
-# title bar, added above, may lower it by up to its own height.
-off_x=$((X - LEFT + (WIDTH + LEFT + RIGHT) / 2 - 640))
-off_y=$((Y - TOP + (HEIGHT + TOP + BOTTOM) / 2 - 512))
-echo "main window: client at $X,$Y, frame $LEFT $RIGHT $TOP $BOTTOM, off the centre by $off_x,$off_y"
-[ "$off_x" -ge -2 ] && [ "$off_x" -le 2 ] || fail "not centred across the screen: off by $off_x"
-[ "$off_y" -ge -2 ] && [ "$off_y" -le $((TOP + 2)) ] || fail "not centred down the screen: off by $off_y"
+# The window manager puts a window that asks for no place of its own in the
+# top-left corner (openbox.xml), so only the program can have centred it. It
+# centres the frame it knows of on the 1280 x 1024 screen: its corner at
+# 640 - width / 2, 512 - height / 2, the halves rounded down. On X the
+# frame comes when the window is first shown, after the program placed it,
+# so the frame's corner may lie where the client area's would; with the
+# frame known beforehand, the whole frame is centred.
+frame_left=$((X - LEFT)) frame_top=$((Y - TOP))
+echo "main window: client ${WIDTH}x${HEIGHT} at $X,$Y, frame $LEFT $RIGHT $TOP $BOTTOM, its corner at $frame_left,$frame_top"
+centred_as() { [ "$frame_left" -eq $((640 - $1 / 2)) ] && [ "$frame_top" -eq $((512 - $2 / 2)) ]; }
+centred_as "$WIDTH" "$HEIGHT" || centred_as $((WIDTH + LEFT + RIGHT)) $((HEIGHT + TOP + BOTTOM)) ||
+  fail "not centred: the frame's corner at $frame_left,$frame_top"
 
 # ---- Row 1 red, typed into the list that has the keyboard; the wheel over
 # row 3's list, which has not, changes nothing.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command in an X server of its own: a fresh Xvfb with a 1280 x 1024
-# screen at 96 dpi and, with --window-manager, openbox managing it. When the
-# command fails, the X server's and the window manager's output follow its
-# own.
+# screen at 96 dpi and, with --window-manager, openbox managing it with the
+# settings in openbox.xml here. When the command fails, the X server's and the
+# window manager's output follow its own.
 #
 # Usage: in_x.sh [--window-manager] COMMAND ARGS...
 set -uo pipefail
@@ -32,7 +32,12 @@ export DISPLAY="$x_display"
 unset WAYLAND_DISPLAY XAUTHORITY
 
 if [ "$with_wm" = yes ]; then
-  openbox --sm-disable >"$logs/wm.log" 2>&1 &
+  # Its home in the log folder: openbox keeps a log of its own under the
+  # cache folder, and reads no settings of the user's.
+  mkdir -m 0700 "$logs/home" "$logs/home/runtime"
+  HOME="$logs/home" XDG_CACHE_HOME="$logs/home/.cache" XDG_CONFIG_HOME="$logs/home/.config" \
+    XDG_RUNTIME_DIR="$logs/home/runtime" \
+    openbox --sm-disable --config-file "$here/openbox.xml" >"$logs/wm.log" 2>&1 &
   wm_pid=$!
   # Ready once it has claimed the screen and names itself on the root window.
   tries=300

@@ -13,6 +13,9 @@ cleanup() {
 trap cleanup EXIT
 rm -f "$PWD/${shot_name}_fail.png" # from an earlier run
 
+# fail reports on the script's own output, also when it runs (as the trap
+# below) inside a command whose output goes elsewhere.
+exec {report}>&1
 fail() {
   echo "FAIL: $*"
   import -window root "$PWD/${shot_name}_fail.png" 2>/dev/null &&
@@ -22,7 +25,7 @@ fail() {
     cat "$tmp/program.stderr"
   fi
   exit 1
-}
+} >&"$report" 2>&1
 
 # start_program [ARGS...]: starts the program in the background and sets
 # pid; what it prints on stderr is shown when a check fails.
@@ -43,11 +46,36 @@ until_true() {
   done
 }
 
-# The visible windows of the process, one id a line.
-visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
+# broken MESSAGE: fails the script because a tool failed, also from a
+# subshell (a pipe, a $(...)), where fail would only end the subshell: the
+# subshell ends and the script fails as soon as its current command is done.
+trap 'fail "$(cat "$tmp/broken")"' USR1
+broken() {
+  if [ "$BASHPID" = "$$" ]; then fail "$1"; fi
+  printf '%s\n' "$1" >"$tmp/broken"
+  kill -USR1 "$$"
+  exit 1
+}
 
-# is_visible WINDOW / is_gone WINDOW: whether WINDOW is one of them.
-is_visible() { visible_windows | grep -qx "$1"; }
+# The visible windows of the process, one id a line. xdotool ends with
+# status 1 and says nothing when it finds none; when it fails, the script
+# fails, so that a broken search never passes for "no window".
+visible_windows() {
+  local status=0
+  xdotool search --onlyvisible --pid "$pid" 2>"$tmp/search.stderr" || status=$?
+  if [ "$status" -ne 0 ] && { [ "$status" -ne 1 ] || [ -s "$tmp/search.stderr" ]; }; then
+    broken "xdotool search failed (status $status): $(cat "$tmp/search.stderr")"
+  fi
+  return 0
+}
+
+# is_visible WINDOW / is_gone WINDOW: whether WINDOW is one of them. The
+# list is read whole first: grep -q leaving early must not break the search.
+is_visible() {
+  local windows
+  windows=$(visible_windows)
+  grep -qx "$1" <<<"$windows"
+}
 is_gone() { ! is_visible "$1"; }
 
 # geometry WINDOW: sets X, Y, WIDTH and HEIGHT; fails for a window gone.
@@ -55,6 +83,20 @@ geometry() {
   local shell
   shell=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || return 1
   eval "$shell"
+}
+
+# list_window MAIN: prints the open list of a colour list, a visible window
+# of the process besides the main window MAIN and high enough for the 26
+# entries (neither a tool tip nor the result window is).
+list_window() {
+  local w
+  for w in $(visible_windows); do
+    if [ "$w" != "$1" ] && geometry "$w" && [ "$HEIGHT" -ge $((26 * 10)) ]; then
+      echo "$w"
+      return 0
+    fi
+  done
+  return 1
 }
 
 # window_of_size WIDTH HEIGHT: prints the visible window of that size.

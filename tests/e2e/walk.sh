@@ -23,20 +23,6 @@ close_window="$2"
 shot_name=walk
 source "$(dirname "${BASH_SOURCE[0]}")/support.bash"
 
-# list_window: the open list of a colour list, a visible window of the
-# process besides the main window and high enough for the 26 entries (a tool
-# tip, which may show as well, is not).
-list_window() {
-  local w
-  for w in $(visible_windows); do
-    if [ "$w" != "$form1" ] && geometry "$w" && [ "$HEIGHT" -ge $((26 * 10)) ]; then
-      echo "$w"
-      return 0
-    fi
-  done
-  return 1
-}
-
 # click_to_type WINDOW FORM NAME [DX]: clicks into a box, as click_on does,
 # and waits until the window has the keyboard, so that the keys pressed next
 # go into that box.
@@ -49,8 +35,8 @@ click_to_type() {
 # on its arrow, at the right end of the list's box, and sets popup.
 open_list() {
   click_on "$form1" Form1 "Combo$1" -8
-  until_true 20 list_window >/dev/null || fail "row $1: no list with all 26 entries opened"
-  popup=$(list_window)
+  until_true 20 list_window "$form1" >/dev/null || fail "row $1: no list with all 26 entries opened"
+  popup=$(list_window "$form1")
 }
 
 # pick_colour ROW ENTRY: opens the colour list of the main window's row and

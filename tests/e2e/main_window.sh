@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The built program in a real X server: its main window, its size and title,
-# and "bye" ending the process.
+# The built program in a real X server: its main window, its size, title and
+# place, and "bye" ending the process with status 0.
 set -euo pipefail
 program="$1"
 
@@ -11,7 +11,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/support.bash"
 # right-to-left layout) must change nothing.
 start_program -qwindowgeometry 300x200+0+0 -reverse
 
-first_window() { visible_windows | head -n 1 | grep .; }
+first_window() {
+  local windows
+  windows=$(visible_windows)
+  [ -n "$windows" ] && echo "${windows%%$'\n'*}"
+}
 until_true 20 first_window >/dev/null || fail "no main window"
 window=$(first_window)
 
@@ -30,11 +34,13 @@ has_caption() {
 }
 until_true 20 has_caption || fail "title '$title', never '$caption'"
 
-# Centred on the 1280 x 1024 screen (no window manager: no frame).
-[ $((X + WIDTH / 2 - 640)) -ge -2 ] && [ $((X + WIDTH / 2 - 640)) -le 2 ] || fail "not centred: $X"
+# Centred on the 1280 x 1024 screen (no window manager: no frame), as the
+# program centres: its corner at 640 - width / 2, 512 - height / 2, the
+# halves rounded down.
+[ "$X,$Y" = "$((640 - WIDTH / 2)),$((512 - HEIGHT / 2))" ] ||
+  fail "not centred: at $X,$Y, not $((640 - WIDTH / 2)),$((512 - HEIGHT / 2))"
 
 # "bye" ends the program.
 click_on "$window" Form1 Command2
-until_true 5 has_ended || fail "still running after bye"
-wait "$pid" || true
-pid=""
+ends_with 0 "still running after bye"
+echo "main window: ok"

@@ -179,7 +179,9 @@ echo "preview: $red red, $yellow yellow, $other other pixels; red up to column $
 # ---- "copy into file:" with a typed path.
 copy_into_file "$tmp/walk1.cfg"
 
-# ---- Close the main window with its close box: the result window stays.
+# ---- Close the main window with its close box: the result window stays,
+# and still writes a file, so the process handled the clicks after the close;
+# and it still runs once that is done.
 "$close_window" "$form1" || fail "could not press the main window's close box"
 until_true 30 is_gone "$form1" || fail "the main window did not close"
 is_visible "$form2" || fail "the result window went with the main window"

@@ -1,8 +1,10 @@
 # Shared by the scripts here that drive the program in a real X server.
-# A script sets `program` and `shot_name` (the screenshot kept when a check
-# fails is SHOT_NAME_fail.png in the working folder), sources this file, and
-# starts the program with start_program; on exit a program still running is
-# ended and the temporary folder `tmp` is removed.
+# A script sets `program` and `shot_name`, sources this file, and starts the
+# program with start_program; on exit a program still running is ended and
+# the temporary folder `tmp` is removed. Pictures a script takes go into
+# `shots`, in that folder; when a check fails they are kept in the working
+# folder, with the whole screen at the failure: SHOT_NAME_fail.png for the
+# screen, SHOT_NAME_fail_NAME for a picture NAME.
 
 tmp=$(mktemp -d)
 pid=""
@@ -11,15 +13,22 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-rm -f "$PWD/${shot_name}_fail.png" # from an earlier run
+rm -f "$PWD/${shot_name}_fail"*.png # from an earlier run
+shots="$tmp/shots"
+mkdir "$shots"
 
 # fail reports on the script's own output, also when it runs (as the trap
 # below) inside a command whose output goes elsewhere.
 exec {report}>&1
 fail() {
+  local shot
   echo "FAIL: $*"
   import -window root "$PWD/${shot_name}_fail.png" 2>/dev/null &&
     echo "screen at the failure: $PWD/${shot_name}_fail.png"
+  for shot in "$shots"/*; do
+    [ -e "$shot" ] || continue
+    cp "$shot" "$PWD/${shot_name}_fail_${shot##*/}" && echo "picture kept: $PWD/${shot_name}_fail_${shot##*/}"
+  done
   if [ -s "$tmp/program.stderr" ]; then
     echo "---- the program's stderr:"
     cat "$tmp/program.stderr"

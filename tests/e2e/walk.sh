@@ -14,8 +14,7 @@
 # No window manager runs: a window's client area lies at its position. The
 # windows and their controls are found where the layout references under
 # tests/data put them.
-# The screenshot checked lies in the temporary folder; one of the screen is
-# kept in the working folder only when a check fails.
+# The screenshots are kept in the working folder when a check fails.
 set -euo pipefail
 program="$1"
 close_window="$2"
@@ -165,10 +164,9 @@ form2=""
 until_true 30 window_of Form2 >/dev/null || fail "no result window after \"create name\""
 form2=$(window_of Form2)
 echo "result window $form2"
-shot="$tmp/walk_preview.png"
+shot="$shots/preview.png"
 until_true 30 preview_painted || true
 import -window "$form2" "$shot" || fail "no screenshot of the result window"
-echo "screenshot: $shot"
 read -r red yellow other redmax yellowmin < <(preview_counts "$shot")
 echo "preview: $red red, $yellow yellow, $other other pixels; red up to column $redmax, yellow from $yellowmin"
 [ "$red" -gt 0 ] || fail "no (255,0,0) letters in the preview"

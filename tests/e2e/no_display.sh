@@ -16,6 +16,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_server.bash"
 
 tmp=$(mktemp -d)
 trap 'stop_x; rm -rf "$tmp"' EXIT
+# Without one, Qt would make a runtime folder of its own in /tmp.
+mkdir -m 0700 "$tmp/runtime"
+export XDG_RUNTIME_DIR="$tmp/runtime"
 
 fail() {
   echo "FAIL: $*"

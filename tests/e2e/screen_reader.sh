@@ -7,10 +7,33 @@
 #
 # Usage: screen_reader.sh PROGRAM [ignored...], in the X server of DISPLAY.
 # The script runs on a session bus of its own, so that a desktop's bus is
-# never used; the accessibility bus starts on it when first asked for.
+# never used; the accessibility bus starts on it when first asked for. The
+# buses and the services they start keep caches, settings and sockets under
+# the home and runtime folders: they get a home of their own, removed after,
+# and the session bus, set up as a desktop's is, listens there too.
 set -euo pipefail
 if [ -z "${HUEWEAVER_OWN_SESSION_BUS-}" ]; then
-  HUEWEAVER_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  home=$(mktemp -d)
+  trap 'rm -rf "$home"' EXIT
+  mkdir -m 0700 "$home/runtime"
+  cat >"$home/session-bus.conf" <<BUS
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$home/runtime</listen>
+  <auth>EXTERNAL</auth>
+  <standard_session_servicedirs/>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+BUS
+  status=0
+  HOME="$home" XDG_CACHE_HOME="$home/.cache" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+    XDG_RUNTIME_DIR="$home/runtime" HUEWEAVER_OWN_SESSION_BUS=1 \
+    dbus-run-session --config-file="$home/session-bus.conf" -- bash "$0" "$@" || status=$?
+  exit "$status"
 fi
 program="$1"
 

@@ -16,6 +16,10 @@ trap cleanup EXIT
 rm -f "$PWD/${shot_name}_fail"*.png # from an earlier run
 shots="$tmp/shots"
 mkdir "$shots"
+# Qt keeps its runtime files under XDG_RUNTIME_DIR, and without one makes a
+# folder of its own in /tmp: the program gets one here.
+mkdir -m 0700 "$tmp/runtime"
+export XDG_RUNTIME_DIR="$tmp/runtime"
 
 # fail reports on the script's own output, also when it runs (as the trap
 # below) inside a command whose output goes elsewhere.

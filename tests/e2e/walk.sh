@@ -178,13 +178,11 @@ echo "preview: $red red, $yellow yellow, $other other pixels; red up to column $
 copy_into_file "$tmp/walk1.cfg"
 
 # ---- Close the main window with its close box: the result window stays,
-# and still writes a file, so the process handled the clicks after the close;
-# and it still runs once that is done.
+# and still writes a file. Input reaches the program in order: were it to
+# end with the main window, it would end before that click and write nothing.
 "$close_window" "$form1" || fail "could not press the main window's close box"
 until_true 30 is_gone "$form1" || fail "the main window did not close"
 is_visible "$form2" || fail "the result window went with the main window"
-# Input reaches the program in order: were it to end with the main window,
-# it would end before this click, and write nothing.
 copy_into_file "$tmp/walk2.cfg"
 is_running || fail "the process ended when the main window was closed"
 

@@ -33,6 +33,8 @@ private slots:
     void enterClicksTheFocusedButton_data();
     void enterClicksTheFocusedButton();
     void heldEnterClicksOnce();
+    void enterWithAModifierClicksNothing_data();
+    void enterWithAModifierClicksNothing();
     void enterElsewhereClicksNothing_data();
     void enterElsewhereClicksNothing();
 
@@ -131,6 +133,34 @@ void TestKeyboard::enterClicksTheFocusedButton()
         QVERIFY(test::menuPanel(windows->nameWindow())->isVisible());
     if (form == 2)
         QVERIFY(QFile::exists(dir->filePath(QStringLiteral("out.cfg"))));
+}
+
+void TestKeyboard::enterWithAModifierClicksNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Shift+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Alt+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("Ctrl+keypad Enter") << int(Qt::Key_Enter)
+                                       << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::KeypadModifier);
+}
+
+// Return with Ctrl, Shift or Alt held is another key: it clicks no button.
+void TestKeyboard::enterWithAModifierClicksNothing()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    QWidget* w = window(1);
+    QVERIFY(w);
+    auto* menu = test::control<Button>(w, "Command3");
+    QVERIFY(test::tabTo(menu));
+    QSignalSpy clicks(menu, &QAbstractButton::clicked);
+    QTest::keyClick(menu, Qt::Key(key), modifiers);
+    QCOMPARE(clicks.count(), 0);
+    QVERIFY(!test::menuPanel(windows->nameWindow())->isVisible());
 }
 
 void TestKeyboard::heldEnterClicksOnce()

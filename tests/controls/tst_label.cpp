@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "controls/label.h"
+#include "support/pixels.h"
 
 #include <QFont>
 #include <QImage>
@@ -41,6 +42,12 @@ struct Stage {
 
     QImage shot() { return window.grab(label->geometry()).toImage(); }
 };
+
+// How many pixels of `image` are exactly `colour`.
+int count(const QImage& image, const QColor& colour)
+{
+    return test::countPixels(image, [&](const QColor& pixel) { return pixel == colour; });
+}
 
 } // namespace
 
@@ -89,25 +96,13 @@ void TestLabel::outlineRingsEveryLetter()
 
     // Without the outline, no rim at all.
     stage.label->setOutlined(false);
-    const QImage plain = stage.shot();
-    int dark = 0;
-    for (int y = 0; y < plain.height(); ++y)
-        for (int x = 0; x < plain.width(); ++x)
-            dark += plain.pixelColor(x, y) == Rim ? 1 : 0;
-    QCOMPARE(dark, 0);
+    QCOMPARE(count(stage.shot(), Rim), 0);
 }
 
 void TestLabel::opaqueLabelFillsItsBox()
 {
     Stage stage;
     const QColor teal(0, 128, 128);
-    const auto count = [](const QImage& image, const QColor& colour) {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += image.pixelColor(x, y) == colour ? 1 : 0;
-        return n;
-    };
 
     stage.label->setOpaque(true, Teal);
     QImage image = stage.shot();
